@@ -1,0 +1,76 @@
+#include "core/Textdatei.h"
+
+#include "core/Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace Textdatei {
+
+std::optional<QStringList> lesen(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+
+    QStringList zeilen;
+    qsizetype anfang = 0;
+    const qsizetype ende = inhalt.size();
+    while (anfang < ende) {
+        qsizetype lf = inhalt.indexOf('\n', anfang);
+        const bool letzte = lf < 0;
+        if (letzte)
+            lf = ende;
+        qsizetype zeilenende = lf;
+        if (zeilenende > anfang && inhalt.at(zeilenende - 1) == '\r')
+            --zeilenende;
+        zeilen.append(Windows1252::dekodieren(QByteArrayView(inhalt).sliced(anfang, zeilenende - anfang)));
+        anfang = lf + 1;
+    }
+    return zeilen;
+}
+
+std::optional<QByteArray> kodieren(const QStringList &zeilen)
+{
+    QByteArray bytes;
+    for (const QString &zeile : zeilen) {
+        const auto kodiert = Windows1252::kodieren(zeile);
+        if (!kodiert)
+            return std::nullopt;
+        bytes.append(*kodiert);
+        bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+
+bool schreiben(const QString &pfad, const QStringList &zeilen)
+{
+    const auto bytes = kodieren(zeilen);
+    if (!bytes)
+        return false;
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (datei.write(*bytes) != bytes->size()) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+bool anhaengen(const QString &pfad, const QStringList &zeilen)
+{
+    const auto bytes = kodieren(zeilen);
+    if (!bytes)
+        return false;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool ok = datei.write(*bytes) == bytes->size();
+    return datei.flush() && ok;
+}
+
+} // namespace Textdatei

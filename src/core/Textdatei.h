@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Reading and writing the program's text files: Windows-1252, lines ended by CR LF.
+// Readers also take LF-only files and a last line without its line end.
+namespace Textdatei {
+
+// Every line of the file, or nothing when it cannot be opened or read.
+std::optional<QStringList> lesen(const QString &pfad);
+
+// Replaces the file as a whole: a write that fails leaves the old file as it was.
+// Refuses (and writes nothing) when a line holds a character Windows-1252 cannot hold.
+bool schreiben(const QString &pfad, const QStringList &zeilen);
+
+// Appends lines, creating the file when it is missing.
+bool anhaengen(const QString &pfad, const QStringList &zeilen);
+
+// The bytes of the lines, each ended by CR LF; nothing when a line cannot be encoded.
+std::optional<QByteArray> kodieren(const QStringList &zeilen);
+
+} // namespace Textdatei

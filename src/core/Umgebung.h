@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Einstellungen.h"
+#include "core/Katalog.h"
+#include "core/Vokabelspeicher.h"
+#include "platform/Dienste.h"
+
+// What every window of one run shares: the store, the settings record, the
+// catalogue and the platform services. main builds one and hands it to every window.
+class Umgebung
+{
+public:
+    Umgebung(const QString &programmOrdner, const Dienste &dienste);
+
+    Umgebung(const Umgebung &) = delete;
+    Umgebung &operator=(const Umgebung &) = delete;
+
+    Dienste dienste;
+    Vokabelspeicher speicher;
+    Einstellungen einstellungen;
+    Katalog katalog;
+};

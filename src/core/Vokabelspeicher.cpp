@@ -1,0 +1,157 @@
+#include "core/Vokabelspeicher.h"
+
+#include "core/Namen.h"
+#include "core/Textdatei.h"
+#include "platform/Meldungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString ioFehlerText = QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.");
+
+// The entry of the folder named like the name: exactly, or else one that differs only in case.
+QString eintragAufloesen(const QString &ordner, const QString &name)
+{
+    const QString genau = ordner + name;
+    if (QFileInfo::exists(genau))
+        return genau;
+    const QStringList eintraege =
+        QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &eintrag : eintraege) {
+        if (eintrag.compare(name, Qt::CaseInsensitive) == 0)
+            return ordner + eintrag;
+    }
+    return genau;
+}
+
+} // namespace
+
+Vokabelspeicher::Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen)
+    : m_meldungen(meldungen)
+    , m_programmOrdner(QDir::cleanPath(programmOrdner))
+    , m_vokabelPfad(QDir(m_programmOrdner).filePath(QStringLiteral("Vokabeln")) + QLatin1Char('/'))
+{
+}
+
+QString Vokabelspeicher::sprachenDatei() const
+{
+    return m_vokabelPfad + QStringLiteral("Sprachen.dat");
+}
+
+QString Vokabelspeicher::protokollDatei() const
+{
+    return QDir(m_programmOrdner).filePath(QStringLiteral("Protokoll.lst"));
+}
+
+std::optional<QString> Vokabelspeicher::sprachOrdner(const QString &sprache) const
+{
+    if (!IstSichererName(sprache))
+        return std::nullopt;
+    return eintragAufloesen(m_vokabelPfad, sprache);
+}
+
+std::optional<QString> Vokabelspeicher::lektionenDatei(const QString &sprache) const
+{
+    const auto ordner = sprachOrdner(sprache);
+    if (!ordner)
+        return std::nullopt;
+    return eintragAufloesen(*ordner + QLatin1Char('/'), QStringLiteral("Lektionen.dat"));
+}
+
+std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, const QString &lektion) const
+{
+    const auto ordner = sprachOrdner(sprache);
+    if (!ordner || !IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat")))
+        return std::nullopt;
+    return eintragAufloesen(*ordner + QLatin1Char('/'), lektion + QStringLiteral(".dat"));
+}
+
+bool Vokabelspeicher::ListenDateiAnlegen(const QString &ordner, const QString &dateiname) const
+{
+    const QFileInfo ordnerInfo(ordner);
+    if (!ordnerInfo.isDir() && !QDir().mkdir(ordner))
+        return false;
+    const QString pfad = eintragAufloesen(QDir::cleanPath(ordner) + QLatin1Char('/'), dateiname);
+    if (QFileInfo::exists(pfad))
+        return true;
+    return Textdatei::schreiben(pfad, {Kopfzeile()});
+}
+
+int Vokabelspeicher::VokabelnZaehlen(const QString &sprache, const QString &lektion) const
+{
+    const auto pfad = lektionsDatei(sprache, lektion);
+    const auto zeilen = pfad ? Textdatei::lesen(*pfad) : std::nullopt;
+    if (!zeilen) {
+        m_meldungen.zeigen(ioFehlerText, QStringLiteral("Fehler 8"), Symbol::Fehler);
+        return 0;
+    }
+    return static_cast<int>(zeilen->size() - zeilen->count(Kopfzeile()));
+}
+
+bool Vokabelspeicher::OrdnerLoeschen(const QString &ordner) const
+{
+    const auto fehler = [this] {
+        m_meldungen.zeigen(ioFehlerText, QStringLiteral("I/O-Fehler 2"), Symbol::Fehler);
+        return false;
+    };
+
+    const QFileInfo info(QDir::cleanPath(ordner));
+    const QString wurzel = QFileInfo(m_vokabelPfad).canonicalFilePath();
+    if (!IstSichererName(info.fileName()) || info.isSymLink() || !info.isDir() || wurzel.isEmpty()
+        || QFileInfo(info.absolutePath()).canonicalFilePath() != wurzel)
+        return fehler();
+
+    QDir dir(info.absoluteFilePath());
+    const QFileInfoList dateien = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    if (dateien.isEmpty())
+        return fehler();
+    for (const QFileInfo &datei : dateien) {
+        if (!QFile::remove(datei.absoluteFilePath()))
+            return fehler();
+    }
+    if (!QDir(info.absolutePath()).rmdir(info.fileName()))
+        return fehler();
+    return true;
+}
+
+std::optional<QStringList> Vokabelspeicher::listeLesen(const QString &pfad) const
+{
+    auto zeilen = Textdatei::lesen(pfad);
+    if (!zeilen)
+        return std::nullopt;
+    zeilen->removeIf([](const QString &zeile) { return zeile == Kopfzeile() || IstLeer(zeile); });
+    return zeilen;
+}
+
+bool Vokabelspeicher::listeSchreiben(const QString &pfad, const QStringList &namen) const
+{
+    return Textdatei::schreiben(pfad, QStringList{Kopfzeile()} + namen);
+}
+
+std::optional<QList<Vokabel>> Vokabelspeicher::lektionLesen(const QString &sprache, const QString &lektion) const
+{
+    const auto pfad = lektionsDatei(sprache, lektion);
+    const auto zeilen = pfad ? listeLesen(*pfad) : std::nullopt;
+    if (!zeilen)
+        return std::nullopt;
+    QList<Vokabel> vokabeln;
+    vokabeln.reserve(zeilen->size());
+    for (const QString &zeile : *zeilen)
+        vokabeln.append(VokabelAusZeile(zeile));
+    return vokabeln;
+}
+
+bool Vokabelspeicher::lektionSchreiben(const QString &sprache, const QString &lektion,
+                                       const QList<Vokabel> &vokabeln) const
+{
+    const auto pfad = lektionsDatei(sprache, lektion);
+    if (!pfad)
+        return false;
+    QStringList zeilen{Kopfzeile()};
+    zeilen.reserve(vokabeln.size() + 1);
+    for (const Vokabel &vokabel : vokabeln)
+        zeilen.append(ZeileAusVokabel(vokabel));
+    return Textdatei::schreiben(*pfad, zeilen);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Zeilen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Meldungen;
+
+// The vocabulary store: the folder "Vokabeln" beside the program with "Sprachen.dat",
+// one folder per language holding "Lektionen.dat" and one file per lesson.
+//
+// Every path is built here, and only from a name that IstSichererName accepts; a
+// name that is no plain file name yields no path at all. Names are used exactly as
+// they stand; where the file system tells case apart, a folder or file that differs
+// from the name only in case is found all the same.
+class Vokabelspeicher
+{
+public:
+    Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen);
+
+    const QString &programmOrdner() const { return m_programmOrdner; }
+    // The store root, ending with "/".
+    const QString &vokabelPfad() const { return m_vokabelPfad; }
+    QString sprachenDatei() const;
+    // The test log lies in the program folder, not in the store.
+    QString protokollDatei() const;
+
+    std::optional<QString> sprachOrdner(const QString &sprache) const;
+    std::optional<QString> lektionenDatei(const QString &sprache) const;
+    std::optional<QString> lektionsDatei(const QString &sprache, const QString &lektion) const;
+
+    // Creates the folder (one level) and, inside it, the file holding only the
+    // header line, each only when missing. An existing file is left untouched.
+    bool ListenDateiAnlegen(const QString &ordner, const QString &dateiname) const;
+
+    // Entry lines of a lesson: every line but the header line, blank ones too.
+    // A file that cannot be read is reported ("Fehler 8") and counts 0.
+    int VokabelnZaehlen(const QString &sprache, const QString &lektion) const;
+
+    // Deletes every file of a language folder, then the folder. Reports "I/O-Fehler 2"
+    // on the first failure; what was deleted stays deleted. Refuses, with the same
+    // message, any folder that is not a language folder directly below the store root.
+    bool OrdnerLoeschen(const QString &ordner) const;
+
+    // The names of a list file: every line but header lines and blank lines.
+    std::optional<QStringList> listeLesen(const QString &pfad) const;
+    // Rewrites a list file: the header line, then the names.
+    bool listeSchreiben(const QString &pfad, const QStringList &namen) const;
+
+    // The entries of a lesson, header and blank lines skipped; nothing when the file
+    // cannot be read or the names are no plain file names.
+    std::optional<QList<Vokabel>> lektionLesen(const QString &sprache, const QString &lektion) const;
+    // Rewrites a lesson: the header line, then one line per entry.
+    bool lektionSchreiben(const QString &sprache, const QString &lektion, const QList<Vokabel> &vokabeln) const;
+
+private:
+    Meldungen &m_meldungen;
+    QString m_programmOrdner;
+    QString m_vokabelPfad;
+};

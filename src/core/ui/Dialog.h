@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+class QPushButton;
+class Hilfe;
+
+// The frame every dialog of the program shares: fixed size, centred over its owner,
+// modal, no close box. Escape presses the dialog's cancel button and does nothing in a
+// dialog that has none.
+class Dialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Dialog(QWidget *parent = nullptr);
+
+    // The button Escape presses.
+    void abbrechenKnopfSetzen(QAbstractButton *knopf) { m_abbrechenKnopf = knopf; }
+
+    // A "&Hilfe" button that opens the given help topic.
+    QPushButton *hilfeKnopf(Hilfe &hilfe, int kontext);
+
+    // Closes the dialog with the given result (the buttons use this, not reject()).
+    void schliessen(int ergebnis = QDialog::Rejected) { QDialog::done(ergebnis); }
+
+    void setVisible(bool sichtbar) override;
+
+public slots:
+    void reject() override;
+
+private:
+    QAbstractButton *m_abbrechenKnopf = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ui/Bilder.h"
+
+#include <QGroupBox>
+
+class QLabel;
+
+// The framed picture with an explanation that heads most dialogs.
+class Informationsrahmen : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    Informationsrahmen(const QString &titel, Bild bild, const QString &text, QWidget *parent = nullptr);
+
+    QLabel *bild() const { return m_bild; }
+    QLabel *text() const { return m_text; }
+
+private:
+    QLabel *m_bild;
+    QLabel *m_text;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class Katalogliste;
+class Umgebung;
+
+// Every command of the main window. Menus, tool bar, context menus, the buttons and
+// the double clicks all end in one of these.
+enum class Befehl {
+    Importieren,
+    Exportieren,
+    Beenden,
+    SpracheHinzufuegen,
+    SpracheAendern,
+    SpracheEntfernen,
+    LektionenBearbeiten,
+    VokabelnEintragen,
+    VokabelnBearbeiten,
+    VokabelnAbfragen,
+    VokabelMixer,
+    MultipleChoice,
+    VokabelSpiel,
+    VokabelnSuchen,
+    EinstellungenAendern,
+    BenutzernamenAendern,
+    ProtokollEinsehen,
+    Hilfethemen,
+    HilfeVerwenden,
+    Internet,
+    Info,
+};
+
+// The main window: the languages and the lessons of the selected language side by
+// side, their counts in the status bar, and every command of the program.
+class frmHaupt : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmHaupt(Umgebung &umgebung, QWidget *parent = nullptr);
+
+    // Runs a command with its prerequisite check, as its menu item does.
+    void ausfuehren(Befehl befehl);
+
+    // The user-name dialog: in its start-up form at start-up, else in its normal form.
+    void benutzernamenWaehlen(bool startform);
+
+    static QString produktseite() { return QStringLiteral("https://www.lexibor.de/"); }
+    static QString supportadresse() { return QStringLiteral("mailto:support@lexibor.de"); }
+
+signals:
+    // The window has closed and the settings are written: the program ends.
+    void beendet();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    QAction *aktion(Befehl befehl, const QString &text, const QString &name, QMenu *menu,
+                    const QKeySequence &kurz = {});
+    void menusAnlegen();
+    void werkzeugleisteAnlegen();
+    void kontextmenusAnlegen();
+    QGroupBox *listenrahmen(const QString &titel, QLineEdit *&feld, QListView *&liste, Katalogliste &modell,
+                            const QString &feldname, const QString &listenname);
+    void auswahlUebernehmen(QListView *liste, Katalogliste &modell);
+    void statusZeigen();
+    void sprachmenuZeigen(const QPoint &stelle);
+    void lektionsmenuZeigen(const QPoint &stelle);
+
+    // The windows the commands open.
+    void spracheBearbeiten(bool aendern);
+    void lektionenBearbeiten();
+    void vokabelnEintragen();
+    void vokabelnBearbeiten();
+    void abfrageStarten();
+    void einstellungenAendern();
+    void protokollEinsehen();
+    void infoZeigen();
+    void nochNichtVerfuegbar();
+    void angebotAnnehmen(int ausgang);
+
+    Umgebung &m_umgebung;
+    QLineEdit *m_txtSprache = nullptr;
+    QListView *m_lstSprachen = nullptr;
+    QLineEdit *m_txtLektion = nullptr;
+    QListView *m_lstLektionen = nullptr;
+    QToolButton *m_btnLektionenBearbeiten = nullptr;
+    QPushButton *m_btnAbfrage = nullptr;
+    QLabel *m_panelSprachen = nullptr;
+    QLabel *m_panelLektionen = nullptr;
+    QMenu *m_mnuSprache = nullptr;
+    QMenu *m_kontextLektionen = nullptr;
+    std::map<Befehl, QAction *> m_aktionen;
+    bool m_geschlossen = false;
+};

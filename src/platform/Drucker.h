@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// One document on the default printer, collected line by line until it is ended.
+// Positions and widths are in twips (1/1440 inch).
+class Drucker
+{
+public:
+    virtual ~Drucker() = default;
+
+    // Shows the system's print dialog; the printer chosen there serves all later output.
+    // False when the user cancelled.
+    virtual bool druckerWaehlen() = 0;
+
+    virtual void schriftSetzen(const QString &name, int punkt, bool fett) = 0;
+    // Prints at the current position and moves to the start of the next line;
+    // a line that does not fit any more goes to the top of a new page.
+    virtual void zeileDrucken(const QString &text) = 0;
+    virtual int aktuelleX() const = 0;
+    virtual int aktuelleY() const = 0;
+    virtual int druckbareBreite() const = 0;
+    virtual void linieZeichnen(int x1, int y1, int x2, int y2) = 0;
+    // Sends the pages printed so far; the next output starts a new document.
+    // False when the document could not be printed (or no printer was available).
+    virtual bool dokumentBeenden() = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Ordnerwahl.h"
+#include "platform/Shell.h"
+
+// Web pages and mail addresses open in the user's default programs.
+class QtShell final : public Shell
+{
+public:
+    void oeffnen(const QString &adresse) override;
+};
+
+// The system's folder browser.
+class QtOrdnerwahl final : public Ordnerwahl
+{
+public:
+    QString waehlen(const QString &titel, const QString &startordner) override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One completed test in the test log "Protokoll.lst": twelve fields joined by "@".
+struct Protokolleintrag
+{
+    QString benutzer;
+    QString sprache;
+    QString lektion;
+    int richtig = 0;
+    int falsch = 0;
+    int gesamt = 0;
+    int prozent = 0;
+    int note = 0;
+    QString dauer;       // "00:01:35 Stunde(n)"
+    QString proVokabel;  // "9 Sekunde(n)"
+    QString uhrzeit;     // start time, "hh:mm:ss"
+    QString datum;       // end date, "dd.mm.yyyy"
+};
+
+QString ProtokollZeile(const Protokolleintrag &eintrag);
+
+// Appends one line, creating the file when it is missing.
+bool ProtokollAnhaengen(const QString &pfad, const Protokolleintrag &eintrag);
+
+// The rows of the log as the viewer shows them: each non-blank line split at "@"
+// into its fields. A missing file gives no rows; nothing when it cannot be read.
+std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad);
