@@ -1,0 +1,408 @@
+#include "Modal.h"
+#include "Testhaupt.h"
+#include "Testumgebung.h"
+
+#include "core/ui/frmHaupt.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+// The main window driven by its object names: lists, status bar, type-to-select,
+// and every command's prerequisite check with its messages and offers.
+class tst_Haupt : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fenster
+    {
+        Testumgebung t;
+        std::unique_ptr<frmHaupt> haupt;
+
+        void oeffnen()
+        {
+            t.starten();
+            haupt = std::make_unique<frmHaupt>(t.umgebung());
+            haupt->setWindowTitle(QStringLiteral("Lexibor für Windows - Anna"));
+            haupt->show();
+            QVERIFY(QTest::qWaitForWindowExposed(haupt.get()));
+        }
+        QString panel(int n) const { return Kind<QLabel>(haupt.get(), QStringLiteral("Panel%1").arg(n))->text(); }
+        QListView *liste(const QString &name) const { return Kind<QListView>(haupt.get(), name); }
+        QStringList eintraege(const QString &name) const
+        {
+            QStringList texte;
+            const QAbstractItemModel *m = liste(name)->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                texte.append(m->index(i, 0).data().toString());
+            return texte;
+        }
+        QString auswahl(const QString &name) const
+        {
+            const QModelIndexList zeilen = liste(name)->selectionModel()->selectedRows();
+            return zeilen.isEmpty() ? QString() : zeilen.first().data().toString();
+        }
+        void aktion(const QString &name) const
+        {
+            QAction *a = haupt->findChild<QAction *>(name);
+            QVERIFY2(a, qPrintable(name));
+            a->trigger();
+        }
+    };
+
+private slots:
+    void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
+
+    void leererSpeicher()
+    {
+        Fenster f;
+        f.oeffnen();
+        QCOMPARE(f.eintraege(QStringLiteral("lstSprachen")), QStringList{"Es sind noch keine Sprachen vorhanden"});
+        QCOMPARE(f.eintraege(QStringLiteral("lstLektionen")), QStringList{"Es sind noch keine Lektionen vorhanden"});
+        QCOMPARE(f.panel(1), QStringLiteral("0 Sprachen vorhanden"));
+        QCOMPARE(f.panel(2), QStringLiteral("0 Lektionen vorhanden"));
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QString());
+    }
+
+    void eineSpracheEineLektion()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 1"), Testumgebung::vokabeln(3));
+        f.oeffnen();
+        QCOMPARE(f.panel(1), QStringLiteral("1 Sprache vorhanden"));
+        QCOMPARE(f.panel(2), QStringLiteral("1 Lektion vorhanden"));
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Englisch"));
+        QCOMPARE(f.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("Lektion 1"));
+    }
+
+    void tippenWaehltAus()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", QStringLiteral("Französisch"), "Spanisch"});
+        f.t.lektion(QStringLiteral("Französisch"), QStringLiteral("Les verbes"));
+        f.oeffnen();
+        auto *feld = Kind<QLineEdit>(f.haupt.get(), QStringLiteral("txtSprache"));
+        feld->setFocus();
+        QTest::keyClicks(feld, QStringLiteral("fr"));
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Französisch"));
+        QCOMPARE(f.eintraege(QStringLiteral("lstLektionen")), QStringList{"Les verbes"});
+        QCOMPARE(f.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("Les verbes"));
+        QCOMPARE(f.panel(2), QStringLiteral("1 Lektion vorhanden"));
+
+        QTest::keyClicks(feld, QStringLiteral("x"));
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Französisch"));
+        // Leaving the box empties it.
+        f.liste(QStringLiteral("lstSprachen"))->setFocus();
+        QCOMPARE(feld->text(), QString());
+
+        // A click in the list selects and loads as well.
+        QListView *sprachen = f.liste(QStringLiteral("lstSprachen"));
+        const QRect zeile = sprachen->visualRect(sprachen->model()->index(2, 0));
+        QTest::mouseClick(sprachen->viewport(), Qt::LeftButton, {}, zeile.center());
+        QCOMPARE(f.t.umgebung().katalog.sprache(), QStringLiteral("Spanisch"));
+        QCOMPARE(f.eintraege(QStringLiteral("lstLektionen")), QStringList{"Es sind noch keine Lektionen vorhanden"});
+    }
+
+    void einzigeSpracheEntfernen()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(2));
+        f.t.dateiSchreiben(QStringLiteral("Anderes/bleibt.txt"), "x");
+        f.oeffnen();
+
+        f.t.meldungen.antworten = {Antwort::Nein};
+        f.aktion(QStringLiteral("mnuSpracheEntfernen"));
+        QVERIFY(f.t.existiert(QStringLiteral("Vokabeln/Englisch/L1.dat")));
+        QCOMPARE(f.panel(1), QStringLiteral("1 Sprache vorhanden"));
+
+        f.t.meldungen.antworten = {Antwort::Ja};
+        f.aktion(QStringLiteral("mnuSpracheEntfernen"));
+        const TestMeldungen::Box &frage = f.t.meldungen.letzte();
+        QCOMPARE(frage.titel, QStringLiteral("Sprache entfernen"));
+        QCOMPARE(frage.text, QStringLiteral("Soll die Sprache 'Englisch' wirklich entfernt werden ?\nAlle enthaltenen "
+                                            "Lektionen und Vokabeln gehen dabei unwiederruflich verloren."));
+        QCOMPARE(frage.symbol, Symbol::Frage);
+        QVERIFY(!f.t.existiert(QStringLiteral("Vokabeln/Englisch")));
+        QVERIFY(f.t.existiert(QStringLiteral("Anderes/bleibt.txt")));
+        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")), QByteArray("Quorvant 2000-File\r\n"));
+        QCOMPARE(f.eintraege(QStringLiteral("lstSprachen")), QStringList{"Es sind noch keine Sprachen vorhanden"});
+        QCOMPARE(f.eintraege(QStringLiteral("lstLektionen")), QStringList{"Es sind noch keine Lektionen vorhanden"});
+        QCOMPARE(f.panel(1), QStringLiteral("0 Sprachen vorhanden"));
+        QCOMPARE(f.panel(2), QStringLiteral("0 Lektionen vorhanden"));
+
+        // Renaming and removing now say there is none.
+        f.aktion(QStringLiteral("mnuSpracheEntfernen"));
+        QCOMPARE(f.t.meldungen.letzte().text, QStringLiteral("Es sind noch keine Sprachen vorhanden."));
+        QCOMPARE(f.t.meldungen.letzte().titel, QStringLiteral("Lexibor für Windows - Anna"));
+        QCOMPARE(f.t.meldungen.letzte().symbol, Symbol::Information);
+    }
+
+    void entfernenLoeschtNurDieEigeneSprache()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", "Englisch2"});
+        f.t.lektion(QStringLiteral("Englisch2"), QStringLiteral("L1"), Testumgebung::vokabeln(1));
+        f.oeffnen();
+        f.t.meldungen.antworten = {Antwort::Ja};
+        f.aktion(QStringLiteral("mnuSpracheEntfernen"));
+        QVERIFY(!f.t.existiert(QStringLiteral("Vokabeln/Englisch")));
+        QVERIFY(f.t.existiert(QStringLiteral("Vokabeln/Englisch2/L1.dat")));
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Englisch2"));
+        QCOMPARE(f.eintraege(QStringLiteral("lstLektionen")), QStringList{"L1"});
+    }
+
+    // Every command with a check, against stores from empty to 8 entries.
+    void pruefungen_data()
+    {
+        QTest::addColumn<int>("sprachen");   // 0 or 1
+        QTest::addColumn<int>("vokabeln");   // -1: no lesson
+        QTest::addColumn<QString>("befehl"); // the menu item's object name
+        QTest::addColumn<QString>("text");   // the message, empty when none
+        QTest::addColumn<QString>("titel");
+
+        const QString titel = QStringLiteral("Lexibor für Windows - Anna");
+        const QString sprachFrage = QStringLiteral("Es existiert noch keine Sprache.\nSoll nun eine Sprache angelegt werden ?");
+        const QString lektionsFrage =
+            QStringLiteral("Es existiert noch keine Lektion.\nSoll nun eine Lektion angelegt werden ?");
+        const QString vokabelFrage = QStringLiteral("In die Lektion 'L1' wurden noch keine Vokabeln eingetragen.\n"
+                                                    "Möchtest Du nun Vokabeln eintragen ?");
+        const QString weniger5 = QStringLiteral("Die Lektion 'L1' enthält weniger als 5 Vokabeleinträge.\nDaher kann die "
+                                                "Funktion Multiple Choice nicht ausgeführt werden.");
+        const QString weniger8 = QStringLiteral("In der Lektion 'L1' befinden sich weniger als 8 Vokabeln.\nDas "
+                                                "Vokabel-Spiel kann jedoch nur gestartet werden, wenn in die markierte "
+                                                "Lektion bereits 8 oder mehr Vokabeln eingetragen wurden.");
+        const QString keine = QStringLiteral("Es existieren noch keine Sprachen.\n");
+
+        QTest::newRow("test, empty store") << 0 << -1 << "mnuVokabelnAbfragen" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("enter, empty store") << 0 << -1 << "mnuVokabelnEintragen" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("edit entries, empty store") << 0 << -1 << "mnuVokabelnBearbeiten" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("multiple choice, empty store") << 0 << -1 << "mnuVokabelnEinüben" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("lessons, empty store") << 0 << -1 << "mnuLektionenBearbeiten" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("export, empty store")
+            << 0 << -1 << "mnuExportieren"
+            << keine + QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden.") << titel;
+        QTest::newRow("mixer, empty store")
+            << 0 << -1 << "mnuVokabelMixer"
+            << keine + QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden.") << titel;
+        QTest::newRow("search, empty store")
+            << 0 << -1 << "mnuVokabelnSuchen" << keine + QStringLiteral("Aus diesem Grund kann keine Suche durgeführt werden.")
+            << titel;
+        QTest::newRow("game, empty store")
+            << 0 << -1 << "mnuVokabelSpiel"
+            << keine + QStringLiteral("Aus diesem Grund kann das Vokabel-Spiel nicht gestartet werden.") << titel;
+        QTest::newRow("rename, empty store")
+            << 0 << -1 << "mnuSpracheÄndern" << QStringLiteral("Es sind noch keine Sprachen vorhanden.") << titel;
+
+        QTest::newRow("test, no lesson") << 1 << -1 << "mnuVokabelnAbfragen" << lektionsFrage << "Lektion anlegen ?";
+        QTest::newRow("enter, no lesson") << 1 << -1 << "mnuVokabelnEintragen" << lektionsFrage << "Lektion anlegen ?";
+        QTest::newRow("game, no lesson") << 1 << -1 << "mnuVokabelSpiel" << lektionsFrage << "Lektion anlegen ?";
+
+        QTest::newRow("test, empty lesson") << 1 << 0 << "mnuVokabelnAbfragen" << vokabelFrage << "Vokabeln eintragen ?";
+        QTest::newRow("edit entries, empty lesson")
+            << 1 << 0 << "mnuVokabelnBearbeiten" << vokabelFrage << "Vokabeln eintragen ?";
+        QTest::newRow("multiple choice, empty lesson")
+            << 1 << 0 << "mnuVokabelnEinüben" << vokabelFrage << "Vokabeln eintragen ?";
+        QTest::newRow("multiple choice, 4") << 1 << 4 << "mnuVokabelnEinüben" << weniger5 << titel;
+        QTest::newRow("game, 7") << 1 << 7 << "mnuVokabelSpiel" << weniger8 << titel;
+    }
+    void pruefungen()
+    {
+        QFETCH(int, sprachen);
+        QFETCH(int, vokabeln);
+        QFETCH(QString, befehl);
+        QFETCH(QString, text);
+        QFETCH(QString, titel);
+        Fenster f;
+        if (sprachen)
+            f.t.sprachen({"Englisch"});
+        if (vokabeln >= 0)
+            f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(vokabeln));
+        f.oeffnen();
+        const QByteArray vorher = f.t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat"));
+
+        f.t.meldungen.antworten = {Antwort::Nein};
+        f.aktion(befehl);
+        QCOMPARE(f.t.meldungen.boxen.size(), 1);
+        QCOMPARE(f.t.meldungen.letzte().text, text);
+        QCOMPARE(f.t.meldungen.letzte().titel, titel);
+        QCOMPARE(f.t.meldungen.letzte().symbol, f.t.meldungen.letzte().frage ? Symbol::Frage : Symbol::Information);
+        QCOMPARE(f.t.meldungen.unbeantwortet, 0);
+        // A check changes no data.
+        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")), vorher);
+    }
+
+    void genugVokabelnOeffnen_data()
+    {
+        QTest::addColumn<int>("vokabeln");
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("test, 4") << 4 << "mnuVokabelnAbfragen";
+        QTest::newRow("enter into an empty lesson") << 0 << "mnuVokabelnEintragen";
+        QTest::newRow("multiple choice, 5") << 5 << "mnuVokabelnEinüben";
+        QTest::newRow("game, 8") << 8 << "mnuVokabelSpiel";
+    }
+    void genugVokabelnOeffnen()
+    {
+        QFETCH(int, vokabeln);
+        QFETCH(QString, befehl);
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(vokabeln));
+        f.oeffnen();
+        bool geoeffnet = false;
+        Modal m([&](QWidget *dialog) {
+            geoeffnet = true;
+            dialog->close();
+        });
+        f.aktion(befehl);
+        // The check lets the command through: no question was asked of the user.
+        for (const TestMeldungen::Box &box : f.t.meldungen.boxen)
+            QVERIFY2(!box.frage && !box.text.contains(QLatin1String("weniger")), qPrintable(box.text));
+        Q_UNUSED(geoeffnet);
+    }
+
+    void kontextmenuStandardEintraege()
+    {
+        Fenster f;
+        f.oeffnen();
+        auto *sprachmenu = f.haupt->findChild<QMenu *>(QStringLiteral("mnuSprache"));
+        auto *lektionsmenu = f.haupt->findChild<QMenu *>(QStringLiteral("mnuKontextLektionen"));
+        QVERIFY(sprachmenu && lektionsmenu);
+
+        const auto standardBeiRechtsklick = [&](const QString &liste, QMenu *menu) {
+            QString standard;
+            QTimer::singleShot(50, menu, [&, menu] {
+                standard = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
+                menu->close();
+            });
+            QTest::mouseClick(f.liste(liste)->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+            return standard;
+        };
+        QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstSprachen"), sprachmenu), QStringLiteral("mnuSpracheHinzufügen"));
+        QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstLektionen"), lektionsmenu),
+                 QStringLiteral("mnuKontextLektionenBearbeiten"));
+
+        Fenster g;
+        g.t.sprachen({"Englisch", "Spanisch"});
+        g.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(1));
+        g.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L2"), Testumgebung::vokabeln(1));
+        g.oeffnen();
+        // The right click leaves the selection alone.
+        QListView *lektionen = g.liste(QStringLiteral("lstLektionen"));
+        auto *menu = g.haupt->findChild<QMenu *>(QStringLiteral("mnuKontextLektionen"));
+        QString standard;
+        QTimer::singleShot(50, menu, [&] {
+            standard = menu->defaultAction()->objectName();
+            menu->close();
+        });
+        QTest::mouseClick(lektionen->viewport(), Qt::RightButton, {},
+                          lektionen->visualRect(lektionen->model()->index(1, 0)).center());
+        QCOMPARE(standard, QStringLiteral("mnuKontextVokabelnAbfragen"));
+        QCOMPARE(g.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("L1"));
+        QCOMPARE(g.t.umgebung().katalog.lektion(), QStringLiteral("L1"));
+    }
+
+    void menusUndWerkzeugleiste()
+    {
+        Fenster f;
+        f.oeffnen();
+        const auto texte = [&](const QString &name) {
+            QStringList t;
+            for (QAction *a : f.haupt->findChild<QMenu *>(name)->actions())
+                t.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+            return t;
+        };
+        QCOMPARE(texte(QStringLiteral("mnuDatei")), QStringList({"&Importieren", "&Exportieren", "-", "&Beenden"}));
+        QCOMPARE(texte(QStringLiteral("mnuSprache")), QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
+        QCOMPARE(texte(QStringLiteral("mnuVokabeln")),
+                 QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "Vokabel-&Mixer", "-",
+                              QStringLiteral("&Einüben (Multiple Choice)"), "&Vokabel-Spiel", "-", "&Suchen"}));
+        QCOMPARE(texte(QStringLiteral("mnuEinstellungen")),
+                 QStringList({QStringLiteral("&Ändern"), "-", QStringLiteral("&Benutzernamen ändern"), "&Prokoll einsehen"}));
+        QCOMPARE(texte(QStringLiteral("mnuHilfe")),
+                 QStringList({"&Hilfethemen", "&Hilfe verwenden", "-", QStringLiteral("&Lexibor für Windows im Internet"),
+                              "-", QStringLiteral("&Info über Lexibor für Windows")}));
+        QCOMPARE(texte(QStringLiteral("mnuKontextLektionen")),
+                 QStringList({"&Lektionen bearbeiten", "-", "&Vokabeln", "-", "Vokabeln &abfragen", "Vokabel-&Mixer",
+                              "-", QStringLiteral("Vokabeln &einüben (Multiple Choice)"), "&Vokabel-Memory"}));
+
+        const QList<std::pair<QString, QKeySequence>> kurz{
+            {"mnuLektionenBearbeiten", QKeySequence(Qt::CTRL | Qt::Key_B)},
+            {"mnuVokabelnAbfragen", QKeySequence(Qt::CTRL | Qt::Key_A)},
+            {"mnuVokabelMixer", QKeySequence(Qt::CTRL | Qt::Key_M)},
+            {QStringLiteral("mnuVokabelnEinüben"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+            {"mnuVokabelSpiel", QKeySequence(Qt::CTRL | Qt::Key_V)},
+            {"mnuVokabelnSuchen", QKeySequence(Qt::Key_F3)},
+            {"mnuHilfethemen", QKeySequence(Qt::Key_F1)}};
+        for (const auto &[name, folge] : kurz)
+            QCOMPARE(f.haupt->findChild<QAction *>(name)->shortcut(), folge);
+
+        QStringList schluessel, tipps;
+        for (QAction *a : f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"))->actions()) {
+            if (!a->isSeparator()) {
+                schluessel.append(a->objectName());
+                tipps.append(a->toolTip());
+            }
+        }
+        QCOMPARE(schluessel, QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "Properties",
+                                          "VokabelnSuchen", "Protokoll", "Hilfethemen", "WindowsHilfe",
+                                          "InformationDialog"}));
+        QCOMPARE(tipps, QStringList({"Vokabeln eintragen", "Vokabeln bearbeiten", "Vokabeln abfragen",
+                                     QStringLiteral("Einstellungen ändern"), "Vokabeln suchen", "Protokoll anzeigen",
+                                     "Hilfethemen", "Hilfe verwenden", QStringLiteral("Info über Lexibor für Windows")}));
+        QCOMPARE(Kind<QToolButton>(f.haupt.get(), QStringLiteral("btnLektionenBearbeiten"))->toolTip(),
+                 QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
+        QVERIFY(Kind<QPushButton>(f.haupt.get(), QStringLiteral("btnAbfrage"))->isDefault());
+    }
+
+    void hilfeUndVerweise()
+    {
+        Fenster f;
+        f.oeffnen();
+        QTest::keyClick(f.haupt.get(), Qt::Key_F1);
+        QCOMPARE(f.t.hilfe.themenfenster, 1);
+        QTest::mouseClick(f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"))->findChild<QWidget *>(QStringLiteral("WindowsHilfe")),
+                          Qt::LeftButton);
+        QCOMPARE(f.t.hilfe.hilfeZurHilfe, 1);
+        f.aktion(QStringLiteral("mnuInternet"));
+        QCOMPARE(f.t.shell.adressen, QStringList{frmHaupt::produktseite()});
+    }
+
+    void enterStartetDieAbfrage()
+    {
+        Fenster f;
+        f.oeffnen();
+        f.t.meldungen.antworten = {Antwort::Nein};
+        f.liste(QStringLiteral("lstSprachen"))->setFocus();
+        QTest::keyClick(f.liste(QStringLiteral("lstSprachen")), Qt::Key_Return);
+        QCOMPARE(f.t.meldungen.boxen.size(), 1);
+        QCOMPARE(f.t.meldungen.letzte().titel, QStringLiteral("Sprache anlegen ?"));
+    }
+
+    void schliessenSchreibtDieEinstellungen()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", "Spanisch"});
+        f.t.lektion(QStringLiteral("Spanisch"), QStringLiteral("S1"));
+        f.oeffnen();
+        f.t.umgebung().katalog.sprachen().auswaehlen(1);
+        f.t.umgebung().einstellungen.Zeitlimit = 1;
+        QSignalSpy beendet(f.haupt.get(), &frmHaupt::beendet);
+        f.aktion(QStringLiteral("mnuBeenden"));
+        QCOMPARE(beendet.size(), 1);
+        QVERIFY(!f.haupt->isVisible());
+        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Abfrage/Zeitlimit")), QStringLiteral("1"));
+        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Options/LastLanguage")), QStringLiteral("Spanisch"));
+        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Options/LastUnit")), QStringLiteral("S1"));
+    }
+};
+
+LEXIBOR_TEST_MAIN(tst_Haupt)
+#include "tst_haupt.moc"

@@ -1,0 +1,165 @@
+#include "Modal.h"
+#include "Testhaupt.h"
+#include "Testumgebung.h"
+
+#include "core/Start.h"
+#include "core/ui/frmHaupt.h"
+#include "core/ui/frmSplash.h"
+#include "platform/ui/QtEinstellungsspeicher.h"
+#include "platform/ui/Sperrdatei.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+// The program as a whole: the real executable in an empty folder, one instance per
+// user, the splash sequence, and settings that survive a restart.
+class tst_Programm : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList inhalt(const QString &ordner)
+    {
+        QStringList namen;
+        QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            namen.append(QDir(ordner).relativeFilePath(it.next()));
+        namen.sort();
+        return namen;
+    }
+
+private slots:
+    void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
+
+    void programmAlleinImLeerenOrdner()
+    {
+        QTemporaryDir ordner;
+        QTemporaryDir heim;
+        const QString programm = ordner.filePath(QStringLiteral("lexibor"));
+        QVERIFY(QFile::copy(QStringLiteral(LEXIBOR_PROGRAMM), programm));
+
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("HOME"), heim.path());
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setWorkingDirectory(heim.path());
+        prozess.start(programm, {});
+        QVERIFY(prozess.waitForStarted());
+
+        const QString sprachen = ordner.filePath(QStringLiteral("Vokabeln/Sprachen.dat"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sprachen).size() > 0, 20000);
+        // Past the splash: the welcome of the first start is up, nothing else was written.
+        QTest::qWait(2500);
+        QCOMPARE(prozess.state(), QProcess::Running);
+        QFile datei(sprachen);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("Quorvant 2000-File\r\n"));
+        QCOMPARE(inhalt(ordner.path()), QStringList({"Vokabeln", "Vokabeln/Sprachen.dat", "lexibor"}));
+        prozess.kill();
+        prozess.waitForFinished();
+    }
+
+    void eineInstanzJeBenutzer()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("lexibor.lock"));
+        auto erste = std::make_unique<Sperrdatei>(pfad);
+        QVERIFY(erste->beanspruchen());
+        QVERIFY(erste->beanspruchen());
+        Sperrdatei zweite(pfad);
+        QVERIFY(!zweite.beanspruchen());
+        erste.reset();
+        QVERIFY(zweite.beanspruchen());
+    }
+
+    void startAblauf()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(1));
+        t.einstellungsspeicher.werte.insert(QStringLiteral("Options/BenutzerDialog_zeigen"), QStringLiteral("0"));
+        t.einstellungsspeicher.werte.insert(QStringLiteral("Options/LastUser"), QStringLiteral("Anna"));
+        frmHaupt haupt(t.umgebung());
+        frmSplash splash(t.umgebung(), haupt);
+        splash.show();
+        QCOMPARE(Kind<QLabel>(&splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("1.51.20010605"));
+        QVERIFY(splash.Start());
+        QVERIFY(splash.timer()->isActive());
+        QCOMPARE(splash.timer()->interval(), 1500);
+        QVERIFY(!haupt.isVisible());
+        QCOMPARE(t.umgebung().katalog.lektion(), QStringLiteral("L1"));
+
+        // The first start shows the welcome; "später" closes it and marks the first start done.
+        QString titel;
+        Modal willkommen([&](QWidget *dialog) {
+            titel = dialog->windowTitle();
+            Kind<QPushButton>(dialog, QStringLiteral("NichtStarten"))->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(splash.timer(), "timeout", Qt::DirectConnection));
+        QVERIFY(willkommen.ausgefuehrt());
+        QCOMPARE(titel, QStringLiteral("Herzlich willkommen zu Lexibor für Windows"));
+        QVERIFY(haupt.isVisible());
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(t.einstellungsspeicher.werte.value(QStringLiteral("Abfrage/FirstStart")), QStringLiteral("No"));
+        QCOMPARE(haupt.windowTitle(), QStringLiteral("Lexibor für Windows - Anna"));
+        haupt.close();
+    }
+
+    void keinWillkommenBeimZweitenStart()
+    {
+        Testumgebung t;
+        t.einstellungsspeicher.werte.insert(QStringLiteral("Abfrage/FirstStart"), QStringLiteral("No"));
+        t.einstellungsspeicher.werte.insert(QStringLiteral("Options/BenutzerDialog_zeigen"), QStringLiteral("0"));
+        frmHaupt haupt(t.umgebung());
+        frmSplash splash(t.umgebung(), haupt);
+        QVERIFY(splash.Start());
+        Modal keinDialog([](QWidget *dialog) { dialog->close(); }, 200);
+        QVERIFY(QMetaObject::invokeMethod(splash.timer(), "timeout", Qt::DirectConnection));
+        QVERIFY(!keinDialog.ausgefuehrt());
+        QCOMPARE(haupt.windowTitle(), QStringLiteral("Lexibor für Windows - "));
+        haupt.close();
+    }
+
+    void einstellungenUeberlebenDenNeustart()
+    {
+        QTemporaryDir ordner;
+        TestMeldungen meldungen;
+        TestUhr uhr;
+        TestZufall zufall;
+        TestDrucker drucker;
+        TestHilfe hilfe;
+        TestShell shell;
+        TestOrdnerwahl ordnerwahl;
+        {
+            QtEinstellungsspeicher speicher;
+            Umgebung u(ordner.path(), Dienste{meldungen, speicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
+            QCOMPARE(StartAusfuehren(u), Startergebnis::Bereit);
+            u.einstellungen.Zeitlimit = 1;
+            u.einstellungen.Abfragerichtung = false;
+            u.einstellungen.SuchenSuchenIn = QStringLiteral("Englisch");
+            u.einstellungen.LastUser = QStringLiteral("Jürgen");
+            Herunterfahren(u);
+        }
+        QtEinstellungsspeicher speicher;
+        Umgebung u(ordner.path(), Dienste{meldungen, speicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
+        QCOMPARE(StartAusfuehren(u), Startergebnis::Bereit);
+        QCOMPARE(u.einstellungen.Zeitlimit, 1);
+        QCOMPARE(u.einstellungen.Abfragerichtung, false);
+        QCOMPARE(u.einstellungen.SuchenSuchenIn, QStringLiteral("Englisch"));
+        QCOMPARE(u.einstellungen.LastUser, QStringLiteral("Jürgen"));
+        QCOMPARE(speicher.lesen(QStringLiteral("Options"), QStringLiteral("Suchen: Schreibung")), QStringLiteral("0"));
+        // Clean up the test-mode settings for the next run.
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lexibor"),
+                  QStringLiteral("Lexibor für Windows"))
+            .clear();
+    }
+};
+
+LEXIBOR_TEST_MAIN(tst_Programm)
+#include "tst_programm.moc"

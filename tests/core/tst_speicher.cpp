@@ -1,0 +1,326 @@
+#include "Testhaupt.h"
+#include "Testumgebung.h"
+
+#include "core/Katalog.h"
+#include "core/Vokabelspeicher.h"
+
+#include <QDir>
+#include <QFile>
+
+// The vocabulary store: list files, counting, deleting a language folder, reading
+// lessons, and the catalogue read from the list files.
+class tst_Speicher : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QByteArray kopfzeile() { return QByteArrayLiteral("Quorvant 2000-File\r\n"); }
+
+    static QStringList dateienUnter(const QString &ordner)
+    {
+        QStringList namen;
+        QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            namen.append(QDir(ordner).relativeFilePath(it.next()));
+        namen.sort();
+        return namen;
+    }
+
+private slots:
+    void ersterStartLegtDenSpeicherAn()
+    {
+        Testumgebung t;
+        QVERIFY(t.umgebung().katalog.SprachenEinlesen());
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")), kopfzeile());
+        QCOMPARE(dateienUnter(t.programmOrdner()), QStringList({"Vokabeln", "Vokabeln/Sprachen.dat"}));
+        t.umgebung().katalog.StatusAktualisieren();
+        QCOMPARE(t.umgebung().katalog.sprachen().eintraege(), QStringList{Katalog::sprachenPlatzhalter()});
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{Katalog::lektionenPlatzhalter()});
+        QCOMPARE(t.umgebung().katalog.statusSprachen(), QStringLiteral("0 Sprachen vorhanden"));
+        QCOMPARE(t.umgebung().katalog.statusLektionen(), QStringLiteral("0 Lektionen vorhanden"));
+    }
+
+    void listenDateiAnlegenLaesstVorhandenesInRuhe()
+    {
+        Testumgebung t;
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Lektionen.dat"), "von Hand\r\n");
+        const Vokabelspeicher &s = t.umgebung().speicher;
+        QVERIFY(s.ListenDateiAnlegen(s.vokabelPfad() + QStringLiteral("Englisch/"), QStringLiteral("Lektionen.dat")));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")), QByteArray("von Hand\r\n"));
+    }
+
+    void sprachlisteVonHand()
+    {
+        Testumgebung t;
+        QFile quelle(QStringLiteral(LEXIBOR_TESTDATEN "/sprachen-von-hand.dat"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Sprachen.dat"), quelle.readAll());
+        Katalog &k = t.umgebung().katalog;
+        QVERIFY(k.SprachenEinlesen());
+
+        // Blank lines, lines of blanks, the second header and names that are no plain file
+        // name are skipped; the long line is cut to 200; blanks stay.
+        const QString lang(200, QLatin1Char('L'));
+        QCOMPARE(k.sprachen().eintraege(),
+                 QStringList({"Englisch", QStringLiteral("Français"), lang, QStringLiteral("spanisch  ")}));
+        for (const QString &name : k.sprachen().eintraege())
+            QVERIFY2(t.existiert(QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(name)), qPrintable(name));
+
+        // Nothing was created outside the store, and nothing for the refused names.
+        const QStringList erwartet{"Vokabeln",
+                                   "Vokabeln/Englisch",
+                                   "Vokabeln/Englisch/Lektionen.dat",
+                                   QStringLiteral("Vokabeln/Français"),
+                                   QStringLiteral("Vokabeln/Français/Lektionen.dat"),
+                                   "Vokabeln/" + lang,
+                                   "Vokabeln/" + lang + "/Lektionen.dat",
+                                   "Vokabeln/Sprachen.dat",
+                                   "Vokabeln/spanisch  ",
+                                   "Vokabeln/spanisch  /Lektionen.dat"};
+        QStringList sortiert = erwartet;
+        sortiert.sort();
+        QCOMPARE(dateienUnter(t.programmOrdner()), sortiert);
+        QVERIFY(!QFileInfo::exists(QDir(t.programmOrdner()).filePath(QStringLiteral("../Lektionen.dat"))));
+    }
+
+    void fehlenderSprachordnerKommtLeerWieder()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(2));
+        QVERIFY(QDir(t.pfad(QStringLiteral("Vokabeln/Englisch"))).removeRecursively());
+        t.starten();
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")), kopfzeile());
+        QCOMPARE(t.umgebung().katalog.sprache(), QStringLiteral("Englisch"));
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{Katalog::lektionenPlatzhalter()});
+    }
+
+    void lektionslisteSortiertUndOhnePlatzhalter()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Lektionen.dat"),
+                         Testumgebung::datei({Kopfzeile(), "b Lektion", Katalog::lektionenPlatzhalter(), "",
+                                              "A Lektion", "..", Kopfzeile(), "c/d", "Äpfel", "Zebra"}));
+        t.starten();
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(),
+                 QStringList({"A Lektion", QStringLiteral("Äpfel"), "b Lektion", "Zebra"}));
+        QCOMPARE(t.umgebung().katalog.lektion(), QStringLiteral("A Lektion"));
+        QCOMPARE(t.umgebung().katalog.statusSprachen(), QStringLiteral("1 Sprache vorhanden"));
+        QCOMPARE(t.umgebung().katalog.statusLektionen(), QStringLiteral("4 Lektionen vorhanden"));
+    }
+
+    void vokabelnZaehlen_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("header only") << kopfzeile() << 0;
+        QTest::newRow("three and a second header")
+            << QByteArray("Quorvant 2000-File\r\na@b\r\nQuorvant 2000-File\r\nc@d\r\ne@f\r\n") << 3;
+        QTest::newRow("blank line counts") << QByteArray("Quorvant 2000-File\r\na@b\r\n\r\n") << 2;
+        QTest::newRow("without header, lf only") << QByteArray("a@b\nc@d") << 2;
+    }
+    void vokabelnZaehlen()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, anzahl);
+        Testumgebung t;
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/L1.dat"), datei);
+        QCOMPARE(t.umgebung().speicher.VokabelnZaehlen(QStringLiteral("Englisch"), QStringLiteral("L1")), anzahl);
+        QVERIFY(t.meldungen.boxen.isEmpty());
+    }
+
+    void vokabelnZaehlenOhneDatei()
+    {
+        Testumgebung t;
+        QCOMPARE(t.umgebung().speicher.VokabelnZaehlen(QStringLiteral("Englisch"), QStringLiteral("fehlt")), 0);
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        QCOMPARE(t.meldungen.letzte().text, QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff."));
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Fehler 8"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Fehler);
+    }
+
+    void lektionVonHand()
+    {
+        Testumgebung t;
+        QFile quelle(QStringLiteral(LEXIBOR_TESTDATEN "/lektion-von-hand.dat"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/L1.dat"), quelle.readAll());
+        const auto vokabeln = t.umgebung().speicher.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1"));
+        QVERIFY(vokabeln);
+        const QList<Vokabel> erwartet{{"Haus", "house"},
+                                      {"ohne Trenner", ""},
+                                      {"a", "b"},
+                                      {QStringLiteral("Münze"), "coin"},
+                                      {QString::fromLatin1("\0\1", 2), QStringLiteral("ÿþ")}};
+        QCOMPARE(*vokabeln, erwartet);
+    }
+
+    void lektionSchreibenUndWiederLesen()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        const Vokabelspeicher &s = t.umgebung().speicher;
+        const QList<Vokabel> vokabeln{{" Haus ", "house [home]"}, {QStringLiteral("Straße"), QStringLiteral("€uro")}};
+        QVERIFY(s.lektionSchreiben(QStringLiteral("Englisch"), QStringLiteral("L1"), vokabeln));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/L1.dat")),
+                 QByteArray("Quorvant 2000-File\r\n Haus @house [home]\r\nStra\xDF"
+                            "e@\x80uro\r\n"));
+        QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), vokabeln);
+        // A side the code page cannot hold is refused, the file stays.
+        QVERIFY(!s.lektionSchreiben(QStringLiteral("Englisch"), QStringLiteral("L1"), {{"Haus", QStringLiteral("дом")}}));
+        QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), vokabeln);
+    }
+
+    void namenFindenOrdnerInAndererSchreibung()
+    {
+        Testumgebung t;
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Lektion 1.dat"), "Quorvant 2000-File\r\na@b\r\n");
+        const Vokabelspeicher &s = t.umgebung().speicher;
+        QCOMPARE(s.VokabelnZaehlen(QStringLiteral("ENGLISCH"), QStringLiteral("lektion 1")), 1);
+        QCOMPARE(s.sprachOrdner(QStringLiteral("englisch")).value_or(QString()), t.pfad(QStringLiteral("Vokabeln/Englisch")));
+    }
+
+    void keinPfadAusUnsicherenNamen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("lektion");
+        QTest::newRow("language ..") << QStringLiteral("..") << QStringLiteral("L1");
+        QTest::newRow("language a/b") << QStringLiteral("a/b") << QStringLiteral("L1");
+        QTest::newRow("lesson ../x") << QStringLiteral("Englisch") << QStringLiteral("../x");
+        QTest::newRow("lesson empty") << QStringLiteral("Englisch") << QString();
+        QTest::newRow("lesson nul") << QStringLiteral("Englisch") << QStringLiteral("NUL");
+    }
+    void keinPfadAusUnsicherenNamen()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, lektion);
+        Testumgebung t;
+        const Vokabelspeicher &s = t.umgebung().speicher;
+        QVERIFY(!s.lektionsDatei(sprache, lektion));
+        QVERIFY(!s.lektionSchreiben(sprache, lektion, {{"a", "b"}}));
+        QCOMPARE(dateienUnter(t.programmOrdner()), QStringList());
+    }
+
+    void ordnerLoeschen()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(3));
+        const Vokabelspeicher &s = t.umgebung().speicher;
+        QVERIFY(s.OrdnerLoeschen(*s.sprachOrdner(QStringLiteral("Englisch"))));
+        QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch")));
+        QVERIFY(t.existiert(QStringLiteral("Vokabeln/Sprachen.dat")));
+        QVERIFY(t.meldungen.boxen.isEmpty());
+    }
+
+    void ordnerLoeschenMitUnterordner()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Unter/x.dat"), "x");
+        const Vokabelspeicher &s = t.umgebung().speicher;
+        QVERIFY(!s.OrdnerLoeschen(*s.sprachOrdner(QStringLiteral("Englisch"))));
+        QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")));
+        QVERIFY(t.existiert(QStringLiteral("Vokabeln/Englisch/Unter/x.dat")));
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("I/O-Fehler 2"));
+        QCOMPARE(t.meldungen.letzte().text, QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff."));
+    }
+
+    void ordnerLoeschenNurImSpeicher_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("the store itself") << QStringLiteral("Vokabeln");
+        QTest::newRow("the program folder") << QStringLiteral(".");
+        QTest::newRow("a sibling of the store") << QStringLiteral("Anderes");
+        QTest::newRow("a folder two levels down") << QStringLiteral("Vokabeln/Englisch/Unter");
+        QTest::newRow("through ..") << QStringLiteral("Vokabeln/../Anderes");
+        QTest::newRow("a link out of the store") << QStringLiteral("Vokabeln/Verweis");
+    }
+    void ordnerLoeschenNurImSpeicher()
+    {
+        QFETCH(QString, ordner);
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.dateiSchreiben(QStringLiteral("Anderes/wichtig.txt"), "bleibt");
+        t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Unter/x.dat"), "bleibt");
+        QFile::link(t.pfad(QStringLiteral("Anderes")), t.pfad(QStringLiteral("Vokabeln/Verweis")));
+        const QStringList vorher = dateienUnter(t.programmOrdner());
+        QVERIFY(!t.umgebung().speicher.OrdnerLoeschen(t.pfad(ordner)));
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("I/O-Fehler 2"));
+        QCOMPARE(dateienUnter(t.programmOrdner()), vorher);
+    }
+
+    void katalogSortiertUndWaehlt()
+    {
+        Testumgebung t;
+        t.sprachen({"spanisch", "Englisch", QStringLiteral("Französisch"), "arabisch"});
+        t.lektion(QStringLiteral("arabisch"), QStringLiteral("L2"));
+        t.lektion(QStringLiteral("arabisch"), QStringLiteral("l1"));
+        t.starten();
+        Katalog &k = t.umgebung().katalog;
+        QCOMPARE(k.sprachen().eintraege(), QStringList({"arabisch", "Englisch", QStringLiteral("Französisch"), "spanisch"}));
+        QCOMPARE(k.sprache(), QStringLiteral("arabisch"));
+        QCOMPARE(k.lektionen().eintraege(), QStringList({"l1", "L2"}));
+        QCOMPARE(k.lektion(), QStringLiteral("l1"));
+        QCOMPARE(k.statusSprachen(), QStringLiteral("4 Sprachen vorhanden"));
+        QCOMPARE(k.statusLektionen(), QStringLiteral("2 Lektionen vorhanden"));
+
+        // Selecting a language reloads its lessons and selects the first.
+        k.sprachen().auswaehlen(k.sprachen().ListenIndex(QStringLiteral("englisch")));
+        QCOMPARE(k.lektionen().eintraege(), QStringList{Katalog::lektionenPlatzhalter()});
+        QCOMPARE(k.lektion(), QString());
+        QCOMPARE(k.statusLektionen(), QStringLiteral("0 Lektionen vorhanden"));
+    }
+
+    void eintragErsetzenUndKopieren()
+    {
+        Katalogliste liste(QStringLiteral("leer"));
+        QAbstractItemModelTester pruefer(&liste);
+        liste.hinzufuegen(QStringLiteral("b"));
+        liste.hinzufuegen(QStringLiteral("C"));
+        liste.auswaehlen(liste.hinzufuegen(QStringLiteral("a")));
+        QCOMPARE(liste.ausgewaehlterText(), QStringLiteral("a"));
+        liste.hinzufuegen(QStringLiteral("A2"));
+        QCOMPARE(liste.ausgewaehlterText(), QStringLiteral("a"));
+
+        QSignalSpy auswahl(&liste, &Katalogliste::auswahlGeaendert);
+        liste.ListenEintragErsetzen(QStringLiteral("B"), QStringLiteral("d"));
+        QCOMPARE(liste.eintraege(), QStringList({"a", "A2", "C", "d"}));
+        QCOMPARE(liste.ausgewaehlterText(), QStringLiteral("d"));
+        QCOMPARE(auswahl.size(), 1);
+
+        liste.ListenEintragErsetzen(QStringLiteral("d"), QString());
+        QCOMPARE(liste.eintraege(), QStringList({"a", "A2", "C"}));
+        QCOMPARE(liste.ausgewaehlt(), -1);
+
+        Katalogliste ziel(QStringLiteral("leer"));
+        ziel.hinzufuegen(QStringLiteral("B"));
+        liste.ListeKopieren(ziel);
+        QCOMPARE(ziel.eintraege(), QStringList({"a", "A2", "B", "C"}));
+    }
+
+    void sprachenSpeichernFehlschlag()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch", "Spanisch"});
+        t.starten();
+        Katalog &k = t.umgebung().katalog;
+        k.sprachen().hinzufuegen(QStringLiteral("Deutsch"));
+        QVERIFY(k.SprachenSpeichern());
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")),
+                 QByteArray("Quorvant 2000-File\r\nDeutsch\r\nEnglisch\r\nSpanisch\r\n"));
+
+        // "Sprachen.dat" replaced by a folder: the write fails, is reported, the list stays.
+        QVERIFY(QFile::remove(t.pfad(QStringLiteral("Vokabeln/Sprachen.dat"))));
+        QVERIFY(QDir().mkdir(t.pfad(QStringLiteral("Vokabeln/Sprachen.dat"))));
+        k.sprachen().hinzufuegen(QStringLiteral("Zulu"));
+        QVERIFY(!k.SprachenSpeichern());
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("I/O-Fehler 3"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Fehler);
+        QCOMPARE(k.sprachen().anzahl(), 4);
+    }
+};
+
+LEXIBOR_GUILESS_TEST_MAIN(tst_Speicher)
+#include "tst_speicher.moc"

@@ -1,0 +1,101 @@
+#include "Testdienste.h"
+
+void TestMeldungen::zeigen(const QString &text, const QString &titel, Symbol symbol)
+{
+    boxen.append({text, titel, symbol, false, Knoepfe::JaNein});
+    if (beiBox)
+        beiBox(boxen.constLast());
+}
+
+Antwort TestMeldungen::fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol)
+{
+    boxen.append({text, titel, symbol, true, knoepfe});
+    if (beiBox)
+        beiBox(boxen.constLast());
+    if (!antworten.isEmpty())
+        return antworten.takeFirst();
+    ++unbeantwortet;
+    return knoepfe == Knoepfe::JaNeinAbbrechen ? Antwort::Abbrechen : Antwort::Nein;
+}
+
+QStringList TestMeldungen::texte() const
+{
+    QStringList t;
+    for (const Box &box : boxen)
+        t.append(box.text);
+    return t;
+}
+
+void TestMeldungen::leeren()
+{
+    boxen.clear();
+    antworten.clear();
+    signaltoene = 0;
+    unbeantwortet = 0;
+}
+
+std::optional<QString> TestEinstellungsspeicher::lesen(const QString &abschnitt, const QString &schluessel) const
+{
+    const auto it = werte.constFind(abschnitt + QLatin1Char('/') + schluessel);
+    if (it == werte.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void TestEinstellungsspeicher::schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    werte.insert(abschnitt + QLatin1Char('/') + schluessel, wert);
+}
+
+float TestZufall::naechste()
+{
+    if (!zahlen.isEmpty())
+        m_letzte = zahlen.takeFirst();
+    return m_letzte;
+}
+
+bool TestDrucker::druckerWaehlen()
+{
+    ++gewaehlt;
+    return waehlenGelingt;
+}
+
+void TestDrucker::schriftSetzen(const QString &name, int punkt, bool fett)
+{
+    protokoll.append(QStringLiteral("Schrift:%1;%2;%3").arg(name).arg(punkt).arg(fett ? 1 : 0));
+}
+
+void TestDrucker::zeileDrucken(const QString &text)
+{
+    protokoll.append(QStringLiteral("Zeile:") + text);
+    m_y += 240;
+}
+
+void TestDrucker::linieZeichnen(int x1, int y1, int x2, int y2)
+{
+    protokoll.append(QStringLiteral("Linie:%1;%2;%3;%4").arg(x1).arg(y1).arg(x2).arg(y2));
+}
+
+bool TestDrucker::dokumentBeenden()
+{
+    protokoll.append(QStringLiteral("Ende"));
+    m_y = 0;
+    return beendenGelingt;
+}
+
+QStringList TestDrucker::zeilen() const
+{
+    QStringList z;
+    for (const QString &eintrag : protokoll) {
+        if (eintrag.startsWith(QLatin1String("Zeile:")))
+            z.append(eintrag.mid(6));
+    }
+    return z;
+}
+
+QString TestOrdnerwahl::waehlen(const QString &t, const QString &startordner)
+{
+    Q_UNUSED(startordner);
+    titel.append(t);
+    return antwort;
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/Drucker.h"
+#include "platform/Einstellungsspeicher.h"
+#include "platform/Einzelinstanz.h"
+#include "platform/Hilfe.h"
+#include "platform/Meldungen.h"
+#include "platform/Ordnerwahl.h"
+#include "platform/Shell.h"
+#include "platform/Uhr.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+
+// Records every message box and answers questions from a script.
+class TestMeldungen final : public Meldungen
+{
+public:
+    struct Box
+    {
+        QString text;
+        QString titel;
+        Symbol symbol;
+        bool frage = false;
+        Knoepfe knoepfe = Knoepfe::JaNein;
+    };
+
+    void zeigen(const QString &text, const QString &titel, Symbol symbol) override;
+    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol) override;
+    void signalton() override { ++signaltoene; }
+
+    // The answers to the next questions, in order. A question without a scripted answer
+    // is answered "Nein" (or "Abbrechen" where offered) and counted in unbeantwortet.
+    QList<Antwort> antworten;
+    QList<Box> boxen;
+    int signaltoene = 0;
+    int unbeantwortet = 0;
+    // Runs while a box is "open", e.g. to let a timer fire meanwhile.
+    std::function<void(const Box &)> beiBox;
+
+    const Box &letzte() const { return boxen.constLast(); }
+    QStringList texte() const;
+    void leeren();
+};
+
+class TestEinstellungsspeicher final : public Einstellungsspeicher
+{
+public:
+    std::optional<QString> lesen(const QString &abschnitt, const QString &schluessel) const override;
+    void schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert) override;
+
+    // "Abschnitt/Schlüssel" → value
+    QMap<QString, QString> werte;
+};
+
+class TestUhr final : public Uhr
+{
+public:
+    QDateTime jetzt() const override { return zeit; }
+    void vorstellen(int sekunden) { zeit = zeit.addSecs(sekunden); }
+
+    QDateTime zeit{QDate(2026, 12, 11), QTime(14, 5, 9)};
+};
+
+// Hands out scripted numbers, then repeats the last one (0 when none was scripted).
+class TestZufall final : public Zufall
+{
+public:
+    void neuSaeen() override { ++aussaaten; }
+    float naechste() override;
+
+    QList<float> zahlen;
+    int aussaaten = 0;
+
+private:
+    float m_letzte = 0.0f;
+};
+
+// Records what is printed, one text per operation: "Schrift:Courier New;12;0",
+// "Zeile:text", "Linie:x1;y1;x2;y2", "Ende". Lines are 240 twips high.
+class TestDrucker final : public Drucker
+{
+public:
+    bool druckerWaehlen() override;
+    void schriftSetzen(const QString &name, int punkt, bool fett) override;
+    void zeileDrucken(const QString &text) override;
+    int aktuelleX() const override { return 0; }
+    int aktuelleY() const override { return m_y; }
+    int druckbareBreite() const override { return breite; }
+    void linieZeichnen(int x1, int y1, int x2, int y2) override;
+    bool dokumentBeenden() override;
+
+    QStringList protokoll;
+    // The printed lines only.
+    QStringList zeilen() const;
+    int breite = 10000;
+    bool waehlenGelingt = true;
+    bool beendenGelingt = true;
+    int gewaehlt = 0;
+
+private:
+    int m_y = 0;
+};
+
+class TestHilfe final : public Hilfe
+{
+public:
+    void themaZeigen(int kontext) override { themen.append(kontext); }
+    void themenfensterZeigen() override { ++themenfenster; }
+    void hilfeZurHilfeZeigen() override { ++hilfeZurHilfe; }
+
+    QList<int> themen;
+    int themenfenster = 0;
+    int hilfeZurHilfe = 0;
+};
+
+class TestShell final : public Shell
+{
+public:
+    void oeffnen(const QString &adresse) override { adressen.append(adresse); }
+    QStringList adressen;
+};
+
+class TestOrdnerwahl final : public Ordnerwahl
+{
+public:
+    QString waehlen(const QString &titel, const QString &startordner) override;
+
+    QString antwort;
+    QStringList titel;
+};
+
+class TestEinzelinstanz final : public Einzelinstanz
+{
+public:
+    bool beanspruchen() override { return frei; }
+    bool frei = true;
+};
