@@ -319,7 +319,9 @@ bool frmHaupt::eventFilter(QObject *objekt, QEvent *event)
 {
     const bool sprachen = objekt == m_lstSprachen->viewport();
     const bool lektionen = objekt == m_lstLektionen->viewport();
-    if (sprachen || lektionen) {
+    const bool mausknopf = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+                           || event->type() == QEvent::MouseButtonRelease;
+    if ((sprachen || lektionen) && mausknopf) {
         const auto *maus = static_cast<QMouseEvent *>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
