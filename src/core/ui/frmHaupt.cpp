@@ -113,7 +113,7 @@ QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListV
     liste->setSelectionMode(QAbstractItemView::SingleSelection);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste->setUniformItemSizes(true);
-    liste->setMinimumSize(230, 280);
+    liste->setMinimumSize(270, 300);
     liste->viewport()->installEventFilter(this);
 
     // The view's selection follows the catalogue, and the user's choice goes to the catalogue.

@@ -64,7 +64,7 @@ void frmSplash::timer1Abgelaufen()
 
     Einstellungsspeicher &speicher = m_umgebung.dienste.einstellungsspeicher;
     if (IstErsterStart(speicher)) {
-        frmWelcome willkommen(m_umgebung, &m_haupt);
+        frmWelcome willkommen(&m_haupt);
         willkommen.exec();
         if (willkommen.importGewaehlt())
             m_haupt.ausfuehren(Befehl::Importieren);

@@ -9,10 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmWelcome::frmWelcome(Umgebung &umgebung, QWidget *parent)
+frmWelcome::frmWelcome(QWidget *parent)
     : Dialog(parent)
 {
-    Q_UNUSED(umgebung);
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Herzlich willkommen zu Lexibor für Windows"));
 

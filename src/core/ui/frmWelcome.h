@@ -2,15 +2,13 @@
 
 #include "core/ui/Dialog.h"
 
-class Umgebung;
-
 // The welcome of the very first start, offering the import of the supplied lessons.
 class frmWelcome : public Dialog
 {
     Q_OBJECT
 
 public:
-    frmWelcome(Umgebung &umgebung, QWidget *parent = nullptr);
+    explicit frmWelcome(QWidget *parent = nullptr);
 
     // The user chose "Import-Assistenten starten".
     bool importGewaehlt() const { return m_import; }
