@@ -5,6 +5,7 @@
 #include "core/ui/frmHaupt.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -306,6 +307,16 @@ private slots:
                           lektionen->visualRect(lektionen->model()->index(1, 0)).center());
         QCOMPARE(standard, QStringLiteral("mnuKontextVokabelnAbfragen"));
         QCOMPARE(g.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("L1"));
+
+        // The keyboard's menu key opens the same menu.
+        standard.clear();
+        QTimer::singleShot(50, menu, [&] {
+            standard = menu->defaultAction()->objectName();
+            menu->close();
+        });
+        QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QApplication::sendEvent(lektionen, &taste);
+        QCOMPARE(standard, QStringLiteral("mnuKontextVokabelnAbfragen"));
         QCOMPARE(g.t.umgebung().katalog.lektion(), QStringLiteral("L1"));
     }
 

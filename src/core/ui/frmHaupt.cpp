@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,6 +115,7 @@ QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListV
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste->setUniformItemSizes(true);
     liste->setMinimumSize(270, 300);
+    liste->installEventFilter(this);
     liste->viewport()->installEventFilter(this);
 
     // The view's selection follows the catalogue, and the user's choice goes to the catalogue.
@@ -319,6 +321,20 @@ bool frmHaupt::eventFilter(QObject *objekt, QEvent *event)
 {
     const bool sprachen = objekt == m_lstSprachen->viewport();
     const bool lektionen = objekt == m_lstLektionen->viewport();
+    if (event->type() == QEvent::ContextMenu && (objekt == m_lstSprachen || objekt == m_lstLektionen || sprachen || lektionen)) {
+        // The mouse opens the menus on release (below); the keyboard's menu key opens them here.
+        const auto *kontext = static_cast<QContextMenuEvent *>(event);
+        if (kontext->reason() == QContextMenuEvent::Keyboard) {
+            auto *liste = objekt == m_lstSprachen || sprachen ? m_lstSprachen : m_lstLektionen;
+            const QRect zeile = liste->visualRect(liste->currentIndex());
+            const QPoint stelle = liste->viewport()->mapToGlobal(zeile.isValid() ? zeile.center() : QPoint(8, 8));
+            if (liste == m_lstSprachen)
+                sprachmenuZeigen(stelle);
+            else
+                lektionsmenuZeigen(stelle);
+        }
+        return true;
+    }
     const bool mausknopf = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
                            || event->type() == QEvent::MouseButtonRelease;
     if ((sprachen || lektionen) && mausknopf) {
