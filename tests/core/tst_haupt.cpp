@@ -314,7 +314,7 @@ private slots:
             standard = menu->defaultAction()->objectName();
             menu->close();
         });
-        QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5), lektionen->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(lektionen, &taste);
         QCOMPARE(standard, QStringLiteral("mnuKontextVokabelnAbfragen"));
         QCOMPARE(g.t.umgebung().katalog.lektion(), QStringLiteral("L1"));
