@@ -385,39 +385,28 @@ private slots:
 
         const QString bis180 = QStringLiteral("Bitte gib einen Wert ein, der zwischen 1 und 180 liegt.");
         const QString bis60 = QStringLiteral("Bitte gib einen Wert ein, der zwischen 1 und 60 liegt.");
+        const auto fall = [](const char *name, int feld, const char *eingabe, const char *angezeigt, int regler,
+                             const QString &meldung) {
+            QTest::newRow(name) << feld << QString::fromUtf8(eingabe) << QString::fromUtf8(angezeigt) << regler
+                                << meldung;
+        };
         // The sliders start at 120 and 3.
-        QTest::newRow("absolute 200") << 0 << "200"
-                                      << "200" << 120 << bis180;
-        QTest::newRow("absolute 180") << 0 << "180"
-                                      << "180" << 180 << QString();
-        QTest::newRow("absolute 181") << 0 << "181"
-                                      << "181" << 120 << bis180;
-        QTest::newRow("absolute 1") << 0 << "1"
-                                    << "1" << 1 << QString();
-        QTest::newRow("absolute 0") << 0 << "0"
-                                    << "0" << 120 << bis180;
-        QTest::newRow("absolute text") << 0 << "abc"
-                                       << "0" << 120 << bis180;
-        QTest::newRow("absolute empty") << 0 << ""
-                                        << "0" << 120 << bis180;
-        QTest::newRow("absolute negative") << 0 << "-5"
-                                           << "-5" << 120 << bis180;
-        QTest::newRow("absolute number then text") << 0 << "45 Sekunden"
-                                                   << "45" << 45 << QString();
-        QTest::newRow("absolute leading blanks and zeros") << 0 << "  007"
-                                                           << "7" << 7 << QString();
-        QTest::newRow("absolute too long a number") << 0 << "99999999999"
-                                                    << "99999999999" << 120 << bis180;
-        QTest::newRow("relative 12.7") << 1 << "12.7"
-                                       << "12" << 12 << QString();
-        QTest::newRow("relative 60") << 1 << "60"
-                                     << "60" << 60 << QString();
-        QTest::newRow("relative 61") << 1 << "61"
-                                     << "61" << 3 << bis60;
-        QTest::newRow("relative 0.9") << 1 << "0.9"
-                                      << "0" << 3 << bis60;
-        QTest::newRow("relative comma") << 1 << "12,7"
-                                        << "12" << 12 << QString();
+        fall("absolute 200", 0, "200", "200", 120, bis180);
+        fall("absolute 180", 0, "180", "180", 180, {});
+        fall("absolute 181", 0, "181", "181", 120, bis180);
+        fall("absolute 1", 0, "1", "1", 1, {});
+        fall("absolute 0", 0, "0", "0", 120, bis180);
+        fall("absolute text", 0, "abc", "0", 120, bis180);
+        fall("absolute empty", 0, "", "0", 120, bis180);
+        fall("absolute negative", 0, "-5", "-5", 120, bis180);
+        fall("absolute number then text", 0, "45 Sekunden", "45", 45, {});
+        fall("absolute leading blanks and zeros", 0, "  007", "7", 7, {});
+        fall("absolute too long a number", 0, "99999999999", "99999999999", 120, bis180);
+        fall("relative 12.7", 1, "12.7", "12", 12, {});
+        fall("relative 60", 1, "60", "60", 60, {});
+        fall("relative 61", 1, "61", "61", 3, bis60);
+        fall("relative 0.9", 1, "0.9", "0", 3, bis60);
+        fall("relative comma", 1, "12,7", "12", 12, {});
     }
 
     void zeitfeldVerlassen()

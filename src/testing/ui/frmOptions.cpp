@@ -55,6 +55,16 @@ QWidget *blatt(int nummer)
     return seite;
 }
 
+// Stacks the frames of a page from the top.
+QWidget *anordnen(QWidget *seite, std::initializer_list<QGroupBox *> rahmen)
+{
+    auto *layout = new QVBoxLayout(seite);
+    for (QGroupBox *box : rahmen)
+        layout->addWidget(box);
+    layout->addStretch();
+    return seite;
+}
+
 int flag(const QCheckBox *box)
 {
     return box->isChecked() ? 1 : 0;
@@ -163,12 +173,7 @@ QWidget *frmOptions::seiteVokabelabfrage()
     richtung->addWidget(m_comDeutschSprache);
     richtung->addWidget(m_comSpracheDeutsch);
 
-    auto *layout = new QVBoxLayout(seite);
-    layout->addWidget(standardRahmen);
-    layout->addWidget(erweitertRahmen);
-    layout->addWidget(richtungRahmen);
-    layout->addStretch();
-    return seite;
+    return anordnen(seite, {standardRahmen, erweitertRahmen, richtungRahmen});
 }
 
 QWidget *frmOptions::seiteAbfrageAufZeit()
@@ -213,10 +218,7 @@ QWidget *frmOptions::seiteAbfrageAufZeit()
     raster->setColumnStretch(1, 1);
     zeitlimit->addLayout(raster);
 
-    auto *layout = new QVBoxLayout(seite);
-    layout->addWidget(zeitRahmen);
-    layout->addStretch();
-    return seite;
+    return anordnen(seite, {zeitRahmen});
 }
 
 QWidget *frmOptions::seiteFehlerkasten()
@@ -243,10 +245,7 @@ QWidget *frmOptions::seiteFehlerkasten()
                 QStringLiteral("chkGekonntesEntfernen"));
     fehlerkasten->addWidget(m_chkGekonntesEntfernen);
 
-    auto *layout = new QVBoxLayout(seite);
-    layout->addWidget(kastenRahmen);
-    layout->addStretch();
-    return seite;
+    return anordnen(seite, {kastenRahmen});
 }
 
 QWidget *frmOptions::seiteSonstige()
@@ -291,12 +290,7 @@ QWidget *frmOptions::seiteSonstige()
                                 QStringLiteral("chkBenutzername"));
     benutzer->addWidget(m_chkBenutzername);
 
-    auto *layout = new QVBoxLayout(seite);
-    layout->addWidget(ausgabeRahmen);
-    layout->addWidget(sicherheitRahmen);
-    layout->addWidget(benutzerRahmen);
-    layout->addStretch();
-    return seite;
+    return anordnen(seite, {ausgabeRahmen, sicherheitRahmen, benutzerRahmen});
 }
 
 void frmOptions::seiteAnzeigen(const Einstellungen &e, int seite)
