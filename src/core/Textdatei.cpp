@@ -63,9 +63,14 @@ bool schreiben(const QString &pfad, const QStringList &zeilen)
 
 bool anhaengen(const QString &pfad, const QStringList &zeilen)
 {
-    const auto bytes = kodieren(zeilen);
+    auto bytes = kodieren(zeilen);
     if (!bytes)
         return false;
+    // A last line without its line end (edited by hand) must not run into the first new one.
+    QFile alt(pfad);
+    if (alt.open(QIODevice::ReadOnly) && alt.size() > 0 && alt.seek(alt.size() - 1) && alt.read(1) != "\n")
+        bytes->prepend("\r\n", 2);
+    alt.close();
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

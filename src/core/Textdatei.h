@@ -16,7 +16,8 @@ std::optional<QStringList> lesen(const QString &pfad);
 // Refuses (and writes nothing) when a line holds a character Windows-1252 cannot hold.
 bool schreiben(const QString &pfad, const QStringList &zeilen);
 
-// Appends lines, creating the file when it is missing.
+// Appends lines, creating the file when it is missing; a last line that lacks its line
+// end gets one first.
 bool anhaengen(const QString &pfad, const QStringList &zeilen);
 
 // The bytes of the lines, each ended by CR LF; nothing when a line cannot be encoded.

@@ -1,8 +1,10 @@
 #include "testing/Protokoll.h"
 
 #include "core/Textdatei.h"
+#include "core/Vokabelspeicher.h"
 #include "core/Zeilen.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 QString ProtokollZeile(const Protokolleintrag &e)
@@ -40,4 +42,14 @@ std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad)
             zeilenfelder.append(ZeileZerlegen(zeile));
     }
     return zeilenfelder;
+}
+
+bool ProtokollLoeschen(const Vokabelspeicher &speicher)
+{
+    const QString pfad = speicher.protokollDatei();
+    // A link is removed itself, never what it points to; a folder of that name stays.
+    const QFileInfo info(pfad);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(pfad);
 }

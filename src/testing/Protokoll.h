@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class Vokabelspeicher;
+
 // One completed test in the test log "Protokoll.lst": twelve fields joined by "@".
 struct Protokolleintrag
 {
@@ -23,6 +25,9 @@ struct Protokolleintrag
     QString datum;       // end date, "dd.mm.yyyy"
 };
 
+// The number of fields of a log line, one column each in the viewer.
+inline constexpr int ProtokollFelder = 12;
+
 QString ProtokollZeile(const Protokolleintrag &eintrag);
 
 // Appends one line, creating the file when it is missing.
@@ -31,3 +36,6 @@ bool ProtokollAnhaengen(const QString &pfad, const Protokolleintrag &eintrag);
 // The rows of the log as the viewer shows them: each non-blank line split at "@"
 // into its fields. A missing file gives no rows; nothing when it cannot be read.
 std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad);
+
+// Deletes the log of the program folder; true when it is gone (or was never there).
+bool ProtokollLoeschen(const Vokabelspeicher &speicher);
