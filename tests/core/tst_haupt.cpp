@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -260,13 +261,41 @@ private slots:
         bool geoeffnet = false;
         Modal m([&](QWidget *dialog) {
             geoeffnet = true;
-            dialog->close();
+            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
         });
         f.aktion(befehl);
         // The check lets the command through: no question was asked of the user.
         for (const TestMeldungen::Box &box : f.t.meldungen.boxen)
             QVERIFY2(!box.frage && !box.text.contains(QLatin1String("weniger")), qPrintable(box.text));
         Q_UNUSED(geoeffnet);
+    }
+
+    // Each command opens its own window once its check passes (store with 8 entries).
+    void befehleOeffnenIhrFenster_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("options, menu") << "mnuEinstellungenÄndern" << "frmOptions";
+        QTest::newRow("options, tool bar") << "Properties" << "frmOptions";
+        QTest::newRow("log, menu") << "mnuProtokollEinsehen" << "frmProtokoll";
+        QTest::newRow("log, tool bar") << "Protokoll" << "frmProtokoll";
+    }
+    void befehleOeffnenIhrFenster()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(8));
+        f.oeffnen();
+        QString geoeffnet;
+        Modal m([&](QWidget *dialog) {
+            geoeffnet = dialog->objectName();
+            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+        });
+        f.aktion(befehl);
+        QCOMPARE(geoeffnet, fenster);
+        QVERIFY(f.t.meldungen.boxen.isEmpty());
     }
 
     void kontextmenuStandardEintraege()

@@ -7,6 +7,8 @@
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Shell.h"
+#include "testing/ui/frmOptions.h"
+#include "testing/ui/frmProtokoll.h"
 
 #include <QAction>
 #include <QApplication>
@@ -532,7 +534,8 @@ void frmHaupt::abfrageStarten()
 
 void frmHaupt::einstellungenAendern()
 {
-    nochNichtVerfuegbar();
+    frmOptions dialog(m_umgebung, this);
+    dialog.exec();
 }
 
 void frmHaupt::benutzernamenWaehlen(bool startform)
@@ -543,7 +546,8 @@ void frmHaupt::benutzernamenWaehlen(bool startform)
 
 void frmHaupt::protokollEinsehen()
 {
-    nochNichtVerfuegbar();
+    frmProtokoll dialog(m_umgebung, this);
+    dialog.exec();
 }
 
 void frmHaupt::infoZeigen()
