@@ -28,5 +28,6 @@ inline QMap<QString, QByteArray> Dateibaum(const QString &ordner)
 // The exact names in a folder, so a change of case shows on any file system.
 inline QStringList NamenIn(const QString &ordner)
 {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name | QDir::IgnoreCase);
 }

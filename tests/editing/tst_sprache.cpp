@@ -72,13 +72,15 @@ private slots:
         QCOMPARE(f.dialog->objectName(), QStringLiteral("frmSprache"));
         QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Sprache hinzufügen"));
         QCOMPARE(f.dialog->Modus(), QString());
-        QCOMPARE(Kind<QGroupBox>(f.dialog.get(), QStringLiteral("frmInformation"))->title(), QStringLiteral("Information"));
+        QCOMPARE(Kind<QGroupBox>(f.dialog.get(), QStringLiteral("frmInformation"))->title(),
+                 QStringLiteral("Information"));
         QCOMPARE(Kind<QGroupBox>(f.dialog.get(), QStringLiteral("frmSprache"))->title(), QStringLiteral("Sprache"));
         QCOMPARE(f.label(QStringLiteral("lblInfoText")),
                  QStringLiteral("Wenn Du eine neue Sprache hinzufügen möchtest, so gib den Namen derselben in das "
                                 "Textfeld unten ein und klicke anschließend auf die Schaltfläche 'Hinzufügen'"));
         QVERIFY(!Kind<QLabel>(f.dialog.get(), QStringLiteral("imgInformation"))->pixmap().isNull());
-        QCOMPARE(f.label(QStringLiteral("lblWhatToDo")), QStringLiteral("Gib hier die Bezeichnung der neuen Sprache ein."));
+        QCOMPARE(f.label(QStringLiteral("lblWhatToDo")),
+                 QStringLiteral("Gib hier die Bezeichnung der neuen Sprache ein."));
         QCOMPARE(f.label(QStringLiteral("lblSprache")), QStringLiteral("Sprache:"));
         QCOMPARE(f.knopf(QStringLiteral("btnOK"))->text(), QStringLiteral("&Hinzufügen"));
         QVERIFY(f.knopf(QStringLiteral("btnOK"))->isDefault());
@@ -100,7 +102,8 @@ private slots:
         f.oeffnen(true);
         QCOMPARE(f.dialog->Modus(), QStringLiteral("Ändern"));
         QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Sprache ändern"));
-        QCOMPARE(f.label(QStringLiteral("lblWhatToDo")), QStringLiteral("Gib hier die neue Bezeichnung der Sprache ein."));
+        QCOMPARE(f.label(QStringLiteral("lblWhatToDo")),
+                 QStringLiteral("Gib hier die neue Bezeichnung der Sprache ein."));
         QCOMPARE(f.knopf(QStringLiteral("btnOK"))->text(), QStringLiteral("Ändern"));
         QCOMPARE(f.label(QStringLiteral("lblInfoText")),
                  QStringLiteral("Wenn Du eine neue Sprache hinzufügen möchtest, so gib den Namen derselben in das "
@@ -148,9 +151,11 @@ private slots:
         QCOMPARE(f.katalog().sprache(), QStringLiteral("französisch"));
         QCOMPARE(f.katalog().lektionen().eintraege(), QStringList{"Es sind noch keine Lektionen vorhanden"});
         QCOMPARE(f.katalog().statusSprachen(), QStringLiteral("3 Sprachen vorhanden"));
-        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/französisch/Lektionen.dat")), QByteArray("Quorvant 2000-File\r\n"));
+        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/französisch/Lektionen.dat")),
+                 QByteArray("Quorvant 2000-File\r\n"));
         // The other languages keep their files.
-        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")), datei({"Quorvant 2000-File", "L1"}));
+        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")),
+                 datei({"Quorvant 2000-File", "L1"}));
     }
 
     void blanksBleibenImNamen()
@@ -203,7 +208,8 @@ private slots:
         f.bestaetigen(name);
 
         QCOMPARE(f.t.meldungen.texte(), QStringList{meldung});
-        QCOMPARE(f.t.meldungen.letzte().titel, aendern ? QStringLiteral("Sprache ändern") : QStringLiteral("Sprache hinzufügen"));
+        QCOMPARE(f.t.meldungen.letzte().titel,
+                 aendern ? QStringLiteral("Sprache ändern") : QStringLiteral("Sprache hinzufügen"));
         QCOMPARE(f.t.meldungen.letzte().symbol, Symbol::Information);
         QVERIFY(f.dialog->isVisible());
         QCOMPARE(f.dialog->focusWidget(), f.feld());

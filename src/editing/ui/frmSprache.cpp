@@ -22,8 +22,9 @@ frmSprache::frmSprache(Umgebung &umgebung, QWidget *parent)
 
     auto *information = new Informationsrahmen(
         QStringLiteral("Information"), Bild::Information,
-        QStringLiteral("Wenn Du eine neue Sprache hinzufügen möchtest, so gib den Namen derselben in das Textfeld unten "
-                       "ein und klicke anschließend auf die Schaltfläche 'Hinzufügen'"),
+        QStringLiteral(
+            "Wenn Du eine neue Sprache hinzufügen möchtest, so gib den Namen derselben in das Textfeld unten "
+            "ein und klicke anschließend auf die Schaltfläche 'Hinzufügen'"),
         this);
     information->setObjectName(QStringLiteral("frmInformation"));
     information->bild()->setObjectName(QStringLiteral("imgInformation"));
