@@ -4,6 +4,7 @@
 #include "Testumgebung.h"
 #include "Tippen.h"
 
+#include "core/ui/frmHaupt.h"
 #include "editing/ui/frmLektionen.h"
 
 #include <QCheckBox>
@@ -770,6 +771,32 @@ private slots:
         QCOMPARE(f.datei(QStringLiteral("Englisch/Neu.dat")), QByteArray("Quorvant 2000-File\r\n"));
         QVERIFY(QFileInfo(f.t.pfad(QStringLiteral("Vokabeln/Englisch/Lektionen.dat"))).isDir());
         QCOMPARE(f.katalog().lektionen().eintraege(), QStringList({"Fehlerkasten", "Neu", "verben", "Zahlen"}));
+    }
+
+    void hauptfensterZeigtDasErgebnis()
+    {
+        Fenster f;
+        f.englisch();
+        f.oeffnen(QStringLiteral("verben"));
+        f.t.umgebung().einstellungen.Sicherheitsabfrage = 0;
+        frmHaupt haupt(f.t.umgebung());
+        haupt.show();
+        const auto auswahl = [&haupt]() {
+            const QModelIndexList zeilen =
+                Kind<QListView>(&haupt, QStringLiteral("lstLektionen"))->selectionModel()->selectedRows();
+            return zeilen.isEmpty() ? QString() : zeilen.first().data().toString();
+        };
+        QCOMPARE(auswahl(), QStringLiteral("verben"));
+        f.entfernen(true);
+        f.hinzufuegen(QStringLiteral("Adverbien"));
+        f.hinzufuegen(QStringLiteral("Wetter"));
+        f.umbenennen(QStringLiteral("Zahlen"), QStringLiteral("Ziffern"));
+        f.ok();
+        QCOMPARE(f.katalog().lektionen().eintraege(), QStringList({"Adverbien", "Fehlerkasten", "Wetter", "Ziffern"}));
+        QCOMPARE(auswahl(), QStringLiteral("Ziffern"));
+        QCOMPARE(Kind<QLabel>(&haupt, QStringLiteral("Panel2"))->text(), QStringLiteral("4 Lektionen vorhanden"));
+        QCOMPARE(f.katalog().sprache(), QStringLiteral("Englisch"));
+        haupt.hide();
     }
 
     void uebriggebliebeneDateiWirdUebernommen()

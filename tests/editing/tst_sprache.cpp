@@ -4,11 +4,13 @@
 #include "Testumgebung.h"
 #include "Tippen.h"
 
+#include "core/ui/frmHaupt.h"
 #include "editing/ui/frmSprache.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 // The languages dialog in add and rename mode, driven by its object names: the folder,
@@ -438,6 +440,40 @@ private slots:
         QCOMPARE(f.sprachenDat(), datei({"Quorvant 2000-File", "Britisch"}));
         QVERIFY(f.t.existiert(QStringLiteral("Vokabeln/Britisch/Verben.dat")));
         QVERIFY(f.t.existiert(QStringLiteral("Vokabeln/alt/Lektionen.dat")));
+    }
+
+    void hauptfensterZeigtDasErgebnis()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", QStringLiteral("Französisch"), "Spanisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("Verben"));
+        f.t.lektion(QStringLiteral("Spanisch"), QStringLiteral("Zahlen"));
+        f.t.lektion(QStringLiteral("Spanisch"), QStringLiteral("Farben"));
+        f.oeffnen(true);
+        frmHaupt haupt(f.t.umgebung());
+        haupt.show();
+        const auto auswahl = [&haupt](const QString &liste) {
+            const QModelIndexList zeilen = Kind<QListView>(&haupt, liste)->selectionModel()->selectedRows();
+            return zeilen.isEmpty() ? QString() : zeilen.first().data().toString();
+        };
+        const auto panel = [&haupt](int n) { return Kind<QLabel>(&haupt, QStringLiteral("Panel%1").arg(n))->text(); };
+
+        f.bestaetigen(QStringLiteral("Amerikanisch"));
+        QCOMPARE(auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Amerikanisch"));
+        QCOMPARE(auswahl(QStringLiteral("lstLektionen")), QStringLiteral("Verben"));
+        QCOMPARE(panel(1), QStringLiteral("3 Sprachen vorhanden"));
+        QCOMPARE(panel(2), QStringLiteral("1 Lektion vorhanden"));
+
+        f.dialog = std::make_unique<frmSprache>(f.t.umgebung());
+        f.dialog->show();
+        f.bestaetigen(QStringLiteral("Latein"));
+        QCOMPARE(auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Latein"));
+        QCOMPARE(auswahl(QStringLiteral("lstLektionen")), QString());
+        QCOMPARE(panel(1), QStringLiteral("4 Sprachen vorhanden"));
+        QCOMPARE(panel(2), QStringLiteral("0 Lektionen vorhanden"));
+        QCOMPARE(f.sprachenDat(),
+                 datei({"Quorvant 2000-File", "Amerikanisch", QStringLiteral("Französisch"), "Latein", "Spanisch"}));
+        haupt.hide();
     }
 
     void sprachenDatNichtSchreibbar()
