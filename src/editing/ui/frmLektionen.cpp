@@ -6,6 +6,7 @@
 #include "core/ui/Zeichenpruefer.h"
 #include "editing/Lektionsbearbeitung.h"
 #include "editing/NeueNamen.h"
+#include "editing/ui/Information.h"
 #include "editing/ui/frmLoeschen.h"
 #include "platform/Meldungen.h"
 
@@ -29,19 +30,14 @@ frmLektionen::frmLektionen(Umgebung &umgebung, QWidget *parent)
     setObjectName(QStringLiteral("frmLektionen"));
     setWindowTitle(QStringLiteral("Lektionen bearbeiten"));
 
-    auto *information = new Informationsrahmen(
-        QStringLiteral("Information"), Bild::Information,
+    auto *information = InformationAnlegen(
         QStringLiteral("Um Lektionen hinzuzufügen, musst Du die Bezeichnung in das Textfeld eingeben und anschließend "
                        "auf 'Hinzufügen' klicken. Um Lektionen zu ändern, markierst Du den beteffenden Eintrag in der "
                        "Liste, gibst die neue Bezeichnung in die Textbox ein und klickst anschließend auf 'Ändern'. "
                        "Ähnlich funktioniert das Entfernen von Lektionen: Markiere die Lektion und klicke anschließend "
                        "auf 'Entfernen'. Alle Änderungen treten übrigens erst in Kraft, wenn Du die Schaltfläche 'OK' "
                        "betätigst."),
-        this);
-    information->setObjectName(QStringLiteral("frmInformation"));
-    information->bild()->setObjectName(QStringLiteral("imgInformation"));
-    information->text()->setObjectName(QStringLiteral("lblInfoText"));
-    information->text()->setFixedWidth(420);
+        420, this);
 
     auto *rahmen = new QGroupBox(QStringLiteral("Lektionen"), this);
     rahmen->setObjectName(QStringLiteral("frameLektionen"));

@@ -5,6 +5,7 @@
 #include "core/ui/Informationsrahmen.h"
 #include "core/ui/Zeichenpruefer.h"
 #include "editing/Sprachbearbeitung.h"
+#include "editing/ui/Information.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,16 +21,11 @@ frmSprache::frmSprache(Umgebung &umgebung, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSprache"));
 
-    auto *information = new Informationsrahmen(
-        QStringLiteral("Information"), Bild::Information,
+    auto *information = InformationAnlegen(
         QStringLiteral(
             "Wenn Du eine neue Sprache hinzufügen möchtest, so gib den Namen derselben in das Textfeld unten "
             "ein und klicke anschließend auf die Schaltfläche 'Hinzufügen'"),
-        this);
-    information->setObjectName(QStringLiteral("frmInformation"));
-    information->bild()->setObjectName(QStringLiteral("imgInformation"));
-    information->text()->setObjectName(QStringLiteral("lblInfoText"));
-    information->text()->setFixedWidth(300);
+        300, this);
 
     auto *rahmen = new QGroupBox(QStringLiteral("Sprache"), this);
     rahmen->setObjectName(QStringLiteral("frmSprache"));
