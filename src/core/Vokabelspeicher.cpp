@@ -26,6 +26,23 @@ QString eintragAufloesen(const QString &ordner, const QString &name)
     return genau;
 }
 
+// Renames the entry of the folder named like alt to exactly neu. The entry of the new
+// name may only be the old one itself (a change of case); QFile::rename takes care of
+// that case where the file system ignores case.
+bool eintragUmbenennen(const QString &ordner, const QString &alt, const QString &neu, bool istOrdner)
+{
+    const QFileInfo quelle(eintragAufloesen(ordner, alt));
+    if (quelle.isSymLink() || (istOrdner ? !quelle.isDir() : !quelle.isFile()))
+        return false;
+    const QString ziel = ordner + neu;
+    if (quelle.filePath() == ziel)
+        return true;
+    const QFileInfo vorhanden(eintragAufloesen(ordner, neu));
+    if ((vorhanden.exists() || vorhanden.isSymLink()) && vorhanden != quelle)
+        return false;
+    return QFile::rename(quelle.filePath(), ziel);
+}
+
 } // namespace
 
 Vokabelspeicher::Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen)
@@ -114,6 +131,31 @@ bool Vokabelspeicher::OrdnerLoeschen(const QString &ordner) const
     if (!QDir(info.absolutePath()).rmdir(info.fileName()))
         return fehler();
     return true;
+}
+
+bool Vokabelspeicher::SpracheUmbenennen(const QString &alt, const QString &neu) const
+{
+    if (!IstSichererName(alt) || !IstSichererName(neu))
+        return false;
+    return eintragUmbenennen(m_vokabelPfad, alt, neu, true);
+}
+
+bool Vokabelspeicher::LektionUmbenennen(const QString &sprache, const QString &alt, const QString &neu) const
+{
+    const auto ordner = sprachOrdner(sprache);
+    if (!ordner || !lektionsDatei(sprache, alt) || !lektionsDatei(sprache, neu))
+        return false;
+    return eintragUmbenennen(*ordner + QLatin1Char('/'), alt + QStringLiteral(".dat"), neu + QStringLiteral(".dat"),
+                             false);
+}
+
+bool Vokabelspeicher::LektionLoeschen(const QString &sprache, const QString &lektion) const
+{
+    const auto pfad = lektionsDatei(sprache, lektion);
+    if (!pfad)
+        return false;
+    const QFileInfo info(*pfad);
+    return (info.isFile() || info.isSymLink()) && QFile::remove(*pfad);
 }
 
 std::optional<QStringList> Vokabelspeicher::listeLesen(const QString &pfad) const

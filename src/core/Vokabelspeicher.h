@@ -46,6 +46,15 @@ public:
     // message, any folder that is not a language folder directly below the store root.
     bool OrdnerLoeschen(const QString &ordner) const;
 
+    // Gives a language folder or a lesson file its new name, exactly as written; a change
+    // of case alone is a rename too, and the same name changes nothing. False when a name
+    // is no plain file name, the old folder or file is missing, or another one already
+    // holds the new name (in any case).
+    bool SpracheUmbenennen(const QString &alt, const QString &neu) const;
+    bool LektionUmbenennen(const QString &sprache, const QString &alt, const QString &neu) const;
+    // Deletes a lesson file; false when it is missing or cannot be deleted.
+    bool LektionLoeschen(const QString &sprache, const QString &lektion) const;
+
     // The names of a list file: every line but header lines and blank lines.
     std::optional<QStringList> listeLesen(const QString &pfad) const;
     // Rewrites a list file: the header line, then the names.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ui/Dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Umgebung;
+
+// Adds a language, or renames the language selected in the catalogue. The opener sets
+// the mode before showing: "Ändern" renames, any other text adds. On success the
+// folder, the language list and "Sprachen.dat" have changed and the dialog has closed
+// with Accepted; a refused name keeps it open.
+class frmSprache : public Dialog
+{
+    Q_OBJECT
+
+public:
+    frmSprache(Umgebung &umgebung, QWidget *parent = nullptr);
+
+    static QString aendernModus() { return QStringLiteral("Ändern"); }
+
+    const QString &Modus() const { return m_modus; }
+    void ModusSetzen(const QString &modus);
+    // Puts the name into the text field with the whole text selected (rename mode).
+    void SpracheVorgeben(const QString &name);
+
+private:
+    bool aendern() const { return m_modus == aendernModus(); }
+    void bestaetigen();
+
+    Umgebung &m_umgebung;
+    QString m_modus;
+    QLabel *m_lblWhatToDo;
+    QLineEdit *m_txtSprache;
+    QPushButton *m_btnOK;
+};
