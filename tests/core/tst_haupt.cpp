@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -270,24 +271,40 @@ private slots:
         Q_UNUSED(geoeffnet);
     }
 
-    // Each command opens its own window once its check passes (store with 8 entries).
+    // Each command opens its own window once its check passes, and an accepted offer opens
+    // the window that creates what is missing.
     void befehleOeffnenIhrFenster_data()
     {
+        QTest::addColumn<bool>("sprache");
+        QTest::addColumn<int>("vokabeln"); // -1: no lesson
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("fenster");
-        QTest::newRow("options, menu") << "mnuEinstellungenÄndern" << "frmOptions";
-        QTest::newRow("options, tool bar") << "Properties" << "frmOptions";
-        QTest::newRow("log, menu") << "mnuProtokollEinsehen" << "frmProtokoll";
-        QTest::newRow("log, tool bar") << "Protokoll" << "frmProtokoll";
+        QTest::newRow("options, menu") << true << 8 << "mnuEinstellungenÄndern" << "frmOptions";
+        QTest::newRow("options, tool bar") << true << 8 << "Properties" << "frmOptions";
+        QTest::newRow("log, menu") << true << 8 << "mnuProtokollEinsehen" << "frmProtokoll";
+        QTest::newRow("log, tool bar") << true << 8 << "Protokoll" << "frmProtokoll";
+        QTest::newRow("add language") << false << -1 << "mnuSpracheHinzufügen" << "frmSprache";
+        QTest::newRow("rename language") << true << 8 << "mnuSpracheÄndern" << "frmSprache";
+        QTest::newRow("lessons") << true << 8 << "mnuLektionenBearbeiten" << "frmLektionen";
+        QTest::newRow("lessons, context menu") << true << 8 << "mnuKontextLektionenBearbeiten" << "frmLektionen";
+        QTest::newRow("test offers a language") << false << -1 << "mnuVokabelnAbfragen" << "frmSprache";
+        QTest::newRow("lessons offer a language") << false << -1 << "mnuLektionenBearbeiten" << "frmSprache";
+        QTest::newRow("test offers a lesson") << true << -1 << "mnuVokabelnAbfragen" << "frmLektionen";
+        QTest::newRow("game offers a lesson") << true << -1 << "mnuVokabelSpiel" << "frmLektionen";
     }
     void befehleOeffnenIhrFenster()
     {
+        QFETCH(bool, sprache);
+        QFETCH(int, vokabeln);
         QFETCH(QString, befehl);
         QFETCH(QString, fenster);
         Fenster f;
-        f.t.sprachen({"Englisch"});
-        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(8));
+        if (sprache)
+            f.t.sprachen({"Englisch"});
+        if (vokabeln >= 0)
+            f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(vokabeln));
         f.oeffnen();
+        f.t.meldungen.antworten = {Antwort::Ja};
         QString geoeffnet;
         Modal m([&](QWidget *dialog) {
             geoeffnet = dialog->objectName();
@@ -295,7 +312,44 @@ private slots:
         });
         f.aktion(befehl);
         QCOMPARE(geoeffnet, fenster);
-        QVERIFY(f.t.meldungen.boxen.isEmpty());
+        QCOMPARE(f.t.meldungen.unbeantwortet, 0);
+    }
+
+    void listenaenderungWaehltNichtsNebenbei()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", "Spanisch"});
+        f.oeffnen();
+        QVERIFY(QFile::remove(f.t.pfad(QStringLiteral("Vokabeln/Spanisch/Lektionen.dat"))));
+        // Renaming the selected language removes its row; the view must not hand the
+        // neighbour to the catalogue on the way (that would load Spanisch's lessons).
+        f.t.umgebung().katalog.sprachen().ListenEintragErsetzen(QStringLiteral("Englisch"), QStringLiteral("Zulu"));
+        QVERIFY(!f.t.existiert(QStringLiteral("Vokabeln/Spanisch/Lektionen.dat")));
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Zulu"));
+        QCOMPARE(f.t.umgebung().katalog.sprache(), QStringLiteral("Zulu"));
+    }
+
+    void spracheAendernGibtDenNamenVor()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", "Spanisch"});
+        f.oeffnen();
+        f.t.umgebung().katalog.sprachen().auswaehlen(1);
+        QString titel, text, markiert;
+        Modal m([&](QWidget *dialog) {
+            titel = dialog->windowTitle();
+            auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("txtSprache"));
+            text = feld->text();
+            markiert = feld->selectedText();
+            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+        });
+        // A double click on the language list renames the selected language.
+        QListView *sprachen = f.liste(QStringLiteral("lstSprachen"));
+        QTest::mouseDClick(sprachen->viewport(), Qt::LeftButton, {},
+                           sprachen->visualRect(sprachen->model()->index(1, 0)).center());
+        QVERIFY(m.ausgefuehrt());
+        QCOMPARE(text, QStringLiteral("Spanisch"));
+        QCOMPARE(markiert, QStringLiteral("Spanisch"));
     }
 
     void kontextmenuStandardEintraege()

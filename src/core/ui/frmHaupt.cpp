@@ -6,6 +6,8 @@
 #include "core/ui/Bilder.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
+#include "editing/ui/frmLektionen.h"
+#include "editing/ui/frmSprache.h"
 #include "platform/Shell.h"
 #include "testing/ui/frmOptions.h"
 #include "testing/ui/frmProtokoll.h"
@@ -94,8 +96,6 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
             [this] { auswahlUebernehmen(m_lstSprachen, m_umgebung.katalog.sprachen()); });
     connect(&katalog.lektionen(), &Katalogliste::auswahlGeaendert, this,
             [this] { auswahlUebernehmen(m_lstLektionen, m_umgebung.katalog.lektionen()); });
-    connect(&katalog.lektionen(), &QAbstractItemModel::modelReset, this,
-            [this] { auswahlUebernehmen(m_lstLektionen, m_umgebung.katalog.lektionen()); });
     statusZeigen();
     auswahlUebernehmen(m_lstSprachen, katalog.sprachen());
     auswahlUebernehmen(m_lstLektionen, katalog.lektionen());
@@ -112,6 +112,22 @@ QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListV
     feld->installEventFilter(this);
     liste = new QListView(rahmen);
     liste->setObjectName(listenname);
+
+    // Rows the catalogue inserts or removes move the view's current row by themselves; that
+    // is no choice of the user's. Connected before the view's own handlers, so the guard is
+    // up before the view reacts; afterwards the view shows the catalogue's selection again.
+    QListView *ansicht = liste;
+    const auto anfang = [this] { ++m_modellAenderung; };
+    const auto ende = [this, ansicht, &modell] {
+        --m_modellAenderung;
+        auswahlUebernehmen(ansicht, modell);
+    };
+    connect(&modell, &QAbstractItemModel::rowsAboutToBeInserted, this, anfang);
+    connect(&modell, &QAbstractItemModel::rowsAboutToBeRemoved, this, anfang);
+    connect(&modell, &QAbstractItemModel::modelAboutToBeReset, this, anfang);
+    connect(&modell, &QAbstractItemModel::rowsInserted, this, ende);
+    connect(&modell, &QAbstractItemModel::rowsRemoved, this, ende);
+    connect(&modell, &QAbstractItemModel::modelReset, this, ende);
     liste->setModel(&modell);
     liste->setSelectionMode(QAbstractItemView::SingleSelection);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,8 +138,8 @@ QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListV
 
     // The view's selection follows the catalogue, and the user's choice goes to the catalogue.
     connect(liste->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [&modell](const QModelIndex &aktuell) {
-                if (aktuell.isValid())
+            [this, &modell](const QModelIndex &aktuell) {
+                if (aktuell.isValid() && m_modellAenderung == 0)
                     modell.auswaehlen(aktuell.row());
             });
     connect(feld, &QLineEdit::textEdited, this, [&modell](const QString &text) { EintragAnwaehlen(modell, text); });
@@ -508,13 +524,18 @@ void frmHaupt::nochNichtVerfuegbar()
 
 void frmHaupt::spracheBearbeiten(bool aendern)
 {
-    Q_UNUSED(aendern);
-    nochNichtVerfuegbar();
+    frmSprache dialog(m_umgebung, this);
+    if (aendern) {
+        dialog.ModusSetzen(frmSprache::aendernModus());
+        dialog.SpracheVorgeben(m_umgebung.katalog.sprache());
+    }
+    dialog.exec();
 }
 
 void frmHaupt::lektionenBearbeiten()
 {
-    nochNichtVerfuegbar();
+    frmLektionen dialog(m_umgebung, this);
+    dialog.exec();
 }
 
 void frmHaupt::vokabelnEintragen()

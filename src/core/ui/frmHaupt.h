@@ -106,4 +106,5 @@ private:
     QMenu *m_kontextLektionen = nullptr;
     std::map<Befehl, QAction *> m_aktionen;
     bool m_geschlossen = false;
+    int m_modellAenderung = 0;
 };
