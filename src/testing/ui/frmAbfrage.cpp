@@ -186,6 +186,17 @@ int frmAbfrage::exec()
     return ergebnis;
 }
 
+void frmAbfrage::setVisible(bool sichtbar)
+{
+    Dialog::setVisible(sichtbar);
+    // Showing a dialog focuses its focus widget as if by Tab, which selects the whole
+    // text: the first-letter hint would be overwritten by the first key typed.
+    if (sichtbar) {
+        m_txtSprache->deselect();
+        m_txtSprache->setCursorPosition(static_cast<int>(m_txtSprache->text().size()));
+    }
+}
+
 bool frmAbfrage::oeffnen()
 {
     const Einstellungen &e = m_umgebung.einstellungen;

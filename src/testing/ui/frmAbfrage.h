@@ -36,6 +36,7 @@ public:
     // follows when "ResultWindow" is 1. A lesson that cannot be read or holds no entry
     // gives a message and no test.
     int exec() override;
+    void setVisible(bool sichtbar) override;
 
 public slots:
     // One second of the time limit (the timer "tmeZeitlimit" calls it every 1000 ms).
