@@ -66,6 +66,14 @@ void lektionListen(Katalog &katalog)
 
 } // namespace
 
+QStringList Fehlerkastenschritte()
+{
+    return {QStringLiteral("Die Lektion Fehlerkasten wird nun angelegt"),
+            QStringLiteral("Die vorhandenen Einträge werden eingelesen"),
+            QStringLiteral("Noch nicht vorhandene Einträge werden hinzugefügt"),
+            QStringLiteral("Der Lektionsinhalt wird aktualisiert")};
+}
+
 void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
                                const std::function<void(const Fehlerkastenstand &)> &fortschritt)
 {
@@ -79,11 +87,11 @@ void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVok
     bool schreiben = true;
     Fehlerkastenstand stand;
     if (!QFileInfo::exists(*pfad)) {
-        stand = {QStringLiteral("Die Lektion Fehlerkasten wird nun angelegt"), 0, 1};
+        stand = {Fehlerkastenschritte().at(0), 0, 1};
         fortschritt(stand);
     } else {
         if (!ersetzen) {
-            stand.status = QStringLiteral("Die vorhandenen Einträge werden eingelesen");
+            stand.status = Fehlerkastenschritte().at(1);
             fortschritt(stand);
             const auto gelesen = umgebung.speicher.listeLesen(*pfad);
             if (gelesen)
@@ -92,8 +100,7 @@ void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVok
                 schreiben = false;
         }
         const auto anzahlNeue = static_cast<int>(neue.size());
-        stand = {QStringLiteral("Noch nicht vorhandene Einträge werden hinzugefügt"), 0,
-                 static_cast<int>(bestand.size()) * anzahlNeue + 1};
+        stand = {Fehlerkastenschritte().at(2), 0, static_cast<int>(bestand.size()) * anzahlNeue + 1};
         fortschritt(stand);
         for (const QString &zeile : std::as_const(bestand)) {
             // Exact comparison: lines that differ only in case are different entries.
@@ -106,7 +113,7 @@ void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVok
         }
     }
     stand.wert = stand.maximum;
-    stand.status = QStringLiteral("Der Lektionsinhalt wird aktualisiert");
+    stand.status = Fehlerkastenschritte().at(3);
     fortschritt(stand);
 
     if (schreiben)

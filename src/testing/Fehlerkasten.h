@@ -24,6 +24,10 @@ struct Fehlerkastenstand
     int maximum = 0;
 };
 
+// The status texts of the update's steps: creating the box, reading it, adding what is
+// new, writing it.
+QStringList Fehlerkastenschritte();
+
 // Merges the wrong answers of the test just ended (lesson lines, German side first)
 // into the error box of the language selected in the catalogue, and lists the error box
 // among the lessons when it is not yet. Lines already in the box are not added again;

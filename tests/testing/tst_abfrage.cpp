@@ -108,6 +108,28 @@ QStringList eintraegeDer(QComboBox *liste)
     return eintraege;
 }
 
+// Every text of the window fits into its control; saved as a picture when
+// LEXIBOR_BILDSCHIRMFOTOS names a folder.
+void ansehen(QWidget *fenster, const QString &name)
+{
+    for (QLabel *label : fenster->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const bool passt = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                             : label->width() >= label->sizeHint().width();
+        QVERIFY2(passt, qPrintable(name + QStringLiteral(": ") + label->text()
+                                   + QStringLiteral(" %1 < %2").arg(label->width()).arg(label->sizeHint().width())));
+    }
+    for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>()) {
+        if (knopf->isVisible())
+            QVERIFY2(knopf->width() >= knopf->sizeHint().width(),
+                     qPrintable(name + QStringLiteral(": ") + knopf->text()));
+    }
+    const QString ordner = qEnvironmentVariable("LEXIBOR_BILDSCHIRMFOTOS");
+    if (!ordner.isEmpty())
+        QVERIFY(fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png"))));
+}
+
 } // namespace
 
 // The test dialog driven by object names: answers right and wrong, the correction and
@@ -792,6 +814,54 @@ private slots:
             klicken(w, QStringLiteral("btnAbbrechen"));
         });
         QCOMPARE(t.hilfe.themen, QList<int>{4});
+    }
+
+    void fensterAnsehen()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"),
+                    {{"das Haus", "the house [the home] [the building] [the dwelling place of a family]"},
+                     {"die Sehenswürdigkeit", "the sight"}},
+                    QStringLiteral("Französisch"));
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.ErsterBuchstabe = 1;
+        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+            ansehen(r, QStringLiteral("frmResults"));
+            klicken(r, QStringLiteral("btnOK"));
+        });
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            ansehen(w, QStringLiteral("frmAbfrage"));
+            {
+                Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                    ansehen(k, QStringLiteral("frmFalscheEingabe-Liste"));
+                    klicken(k, QStringLiteral("btnOK"));
+                });
+                antworten(w, QStringLiteral("the flat with a rather long answer that does not fit"));
+            }
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                ansehen(k, QStringLiteral("frmFalscheEingabe"));
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            antworten(w, QString());
+        });
+
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = 180;
+        t.meldungen.antworten = {Antwort::Ja};
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (int i = 0; i < 173; ++i)
+                w->ZeitlimitTakt();
+            ansehen(w, QStringLiteral("frmAbfrage-Zeitlimit"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+
+        frmFehlerkastenAktualisierung aktualisierung(t.umgebung(), {}, false);
+        aktualisierung.show();
+        aktualisierung.FortschrittZeigen(
+            {QStringLiteral("Noch nicht vorhandene Einträge werden hinzugefügt"), 40, 100});
+        ansehen(&aktualisierung, QStringLiteral("frmFehlerkastenAktualisierung"));
+        aktualisierung.hide();
     }
 };
 

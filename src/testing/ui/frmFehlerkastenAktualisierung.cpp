@@ -27,11 +27,18 @@ frmFehlerkastenAktualisierung::frmFehlerkastenAktualisierung(Umgebung &umgebung,
     m_fortschritt->setTextVisible(false);
     m_fortschritt->setRange(0, 1);
     m_fortschritt->setValue(0);
-    m_fortschritt->setFixedWidth(360);
     auto *statusAnzeige = new QLabel(QStringLiteral("Status:"), rahmen);
     statusAnzeige->setObjectName(QStringLiteral("lblStatusAnzeige"));
     m_status = new QLabel(rahmen);
     m_status->setObjectName(QStringLiteral("lblStatus"));
+    // Wide enough for every step, so the window keeps its size while it works.
+    int breite = 0;
+    for (const QString &schritt : Fehlerkastenschritte()) {
+        m_status->setText(schritt);
+        breite = std::max(breite, m_status->sizeHint().width());
+    }
+    m_status->clear();
+    m_status->setMinimumWidth(breite);
 
     auto *raster = new QGridLayout(rahmen);
     raster->addWidget(m_fortschritt, 0, 0, 1, 2);

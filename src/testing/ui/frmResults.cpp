@@ -38,12 +38,16 @@ frmResults::frmResults(Umgebung &umgebung, QWidget *parent)
         raster->addWidget(new QLabel(text, rahmen), zeile, 0);
         auto *feld = new QLabel(rahmen);
         feld->setObjectName(name);
-        raster->addWidget(feld, zeile, 1);
+        auto *zelle = new QHBoxLayout;
+        zelle->setSpacing(6);
+        zelle->addWidget(feld);
         if (!einheitName.isEmpty()) {
             auto *einheit = new QLabel(QStringLiteral("Vokabel(n)"), rahmen);
             einheit->setObjectName(einheitName);
-            raster->addWidget(einheit, zeile, 2);
+            zelle->addWidget(einheit);
         }
+        zelle->addStretch();
+        raster->addLayout(zelle, zeile, 1);
         ++zeile;
         return feld;
     };
@@ -59,14 +63,12 @@ frmResults::frmResults(Umgebung &umgebung, QWidget *parent)
     m_zeitJeVokabel = wert(QStringLiteral("durchschnittliche Zeit je Vokabel:"), QStringLiteral("lblZeitJeVokabel"));
     Einfaerben(m_richtig, Gruen(), true);
     Einfaerben(m_falsch, Dunkelrot(), true);
-    m_richtig->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_falsch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    raster->setColumnStretch(3, 1);
+    raster->setColumnStretch(1, 1);
 
     auto *urkunde = new QLabel(rahmen);
     urkunde->setObjectName(QStringLiteral("imgUrkunde"));
     urkunde->setPixmap(Bildchen(Bild::Urkunde));
-    raster->addWidget(urkunde, 0, 4, 3, 1, Qt::AlignTop | Qt::AlignRight);
+    raster->addWidget(urkunde, 0, 2, 3, 1, Qt::AlignTop | Qt::AlignRight);
 
     m_ergebnisAnzeigen = new QCheckBox(QStringLiteral("&Ergebnis nach vollendeter Wiederholung immer anzeigen"), this);
     m_ergebnisAnzeigen->setObjectName(QStringLiteral("chkErgebnisAnzeigen"));
