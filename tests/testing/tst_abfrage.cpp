@@ -4,6 +4,7 @@
 
 #include "core/Start.h"
 #include "platform/ui/QtDrucker.h"
+#include "platform/ui/QtMeldungen.h"
 #include "testing/Fehlerkasten.h"
 #include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmFalscheEingabe.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,9 +35,13 @@ class Sobald
 {
 public:
     Sobald(const QString &name, std::function<void(QWidget *)> aktion)
+        : Sobald([name](QWidget *w) { return w->objectName() == name; }, std::move(aktion))
+    {
+    }
+    Sobald(std::function<bool(QWidget *)> gesucht, std::function<void(QWidget *)> aktion)
         : m_zustand(std::make_shared<Zustand>())
     {
-        m_zustand->name = name;
+        m_zustand->gesucht = std::move(gesucht);
         m_zustand->aktion = std::move(aktion);
         m_zustand->uhr.start();
         pruefen(m_zustand);
@@ -47,7 +53,7 @@ public:
 private:
     struct Zustand
     {
-        QString name;
+        std::function<bool(QWidget *)> gesucht;
         std::function<void(QWidget *)> aktion;
         QElapsedTimer uhr;
         bool ausgefuehrt = false;
@@ -62,7 +68,7 @@ private:
             if (!s || s->vorbei || s->ausgefuehrt || s->uhr.elapsed() > 20000)
                 return;
             QWidget *oben = QApplication::activeModalWidget();
-            if (oben && oben->objectName() == s->name && oben->isVisible()) {
+            if (oben && oben->isVisible() && s->gesucht(oben)) {
                 s->ausgefuehrt = true;
                 s->aktion(oben);
                 return;
@@ -98,6 +104,15 @@ void antworten(QWidget *abfrage, const QString &antwort)
     QVERIFY(feld);
     feld->setText(antwort);
     klicken(abfrage, QStringLiteral("btnÜberprüfen"));
+}
+
+// The message box whose text begins so.
+std::function<bool(QWidget *)> meldung(const QString &anfang)
+{
+    return [anfang](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        return box && box->text().startsWith(anfang);
+    };
 }
 
 QStringList eintraegeDer(QComboBox *liste)
@@ -641,6 +656,48 @@ private slots:
         QCOMPARE(t.meldungen.boxen.size(), 2);
         QCOMPARE(t.meldungen.letzte().text,
                  QStringLiteral("Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest."));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
+                 QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+    }
+
+    void zeitablaufBeiEchterAbbruchfrage()
+    {
+        // The real message boxes: the question open when the time runs out closes itself.
+        Testumgebung t;
+        QtMeldungen meldungen;
+        Umgebung umgebung(t.programmOrdner(), Dienste{meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
+                                                      t.hilfe, t.shell, t.ordnerwahl});
+        t.sprachen({QStringLiteral("Englisch")});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 1"), tiere());
+        StartAusfuehren(umgebung);
+        Einstellungen &e = umgebung.einstellungen;
+        e.Muddled = 0;
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = 5;
+        e.BerichtungsWindow = 0;
+        frmAbfrage *abfrage = nullptr;
+        bool frageGeschlossen = false;
+        Sobald frage(meldung(QStringLiteral("Wenn Du die Abfrage abbrichst")), [&](QWidget *box) {
+            for (int i = 0; i < 6; ++i)
+                abfrage->ZeitlimitTakt();
+            frageGeschlossen = !box->isVisible();
+        });
+        QString zeitTitel;
+        Sobald zeit(meldung(QStringLiteral("Leider ist die Zeit abgelaufen")), [&](QWidget *box) {
+            zeitTitel = box->windowTitle();
+            static_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+        });
+        abfragen(umgebung, [&](frmAbfrage *w) {
+            abfrage = w;
+            antworten(w, QStringLiteral("falsch"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+        QVERIFY(frage.ausgefuehrt());
+        QVERIFY(frageGeschlossen);
+        QVERIFY(zeit.ausgefuehrt());
+        QCOMPARE(zeitTitel, QStringLiteral("Vokabeln abfragen"));
         QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
                  QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
