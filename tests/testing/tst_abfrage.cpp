@@ -206,6 +206,26 @@ private:
 
     static QByteArray protokollbytes(Testumgebung &t) { return t.dateiLesen(QStringLiteral("Protokoll.lst")); }
 
+    // A limit for the whole test; the correction dialog off unless a test wants it.
+    static void zeitlimitSetzen(Einstellungen &e, int sekunden, bool korrektur = false)
+    {
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = sekunden;
+        e.BerichtungsWindow = korrektur ? 1 : 0;
+    }
+
+    static QString zeitablaufText()
+    {
+        return QStringLiteral("Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest.");
+    }
+
+    // The error box after the first entry of tiere() was answered wrong.
+    static QByteArray kastenMitHaus()
+    {
+        return QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n");
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
@@ -347,14 +367,14 @@ private slots:
             QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the dog"));
             QCOMPARE(feld->text(), QStringLiteral("d"));
             QCOMPARE(feld->cursorPosition(), 1);
-            QVERIFY(feld->hasFocus());
+            QCOMPARE(w->focusWidget(), feld);
             QVERIFY(!feld->hasSelectedText());
             QTest::keyClicks(feld, QStringLiteral("ER HUND"));
             QTest::keyClick(feld, Qt::Key_Return);
             QCOMPARE(text(w, "lblRichtig"), QStringLiteral("1"));
             QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the house [the home] [the building]"));
             QCOMPARE(feld->text(), QStringLiteral("d"));
-            QVERIFY(feld->hasFocus());
+            QCOMPARE(w->focusWidget(), feld);
             QTest::keyClicks(feld, QStringLiteral("as Heim"));
             QTest::keyClick(feld, Qt::Key_Return);
             QCOMPARE(text(w, "lblFalsch"), QStringLiteral("1"));
@@ -366,8 +386,7 @@ private slots:
         });
         QCOMPARE(t.meldungen.signaltoene, 0);
         // German side first, whatever the direction.
-        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
-                 QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
         QCOMPARE(protokollbytes(t), QByteArray("Anna@Englisch@Lektion 1@2@1@3@66%@3@00:00:00 Stunde(n)@0 Sekunde(n)"
                                                "@14:05:09@11.12.2026\r\n"));
     }
@@ -542,10 +561,7 @@ private slots:
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         Einstellungen &e = t.umgebung().einstellungen;
-        e.Zeitlimit = 1;
-        e.Absolut = true;
-        e.AbsolutTime = 5;
-        e.BerichtungsWindow = 0;
+        zeitlimitSetzen(e, 5);
         Sobald ergebnis(QStringLiteral("frmResults"), [](QWidget *r) { klicken(r, QStringLiteral("btnOK")); });
         const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("falsch"));
@@ -559,12 +575,10 @@ private slots:
             QVERIFY(!Kind<QTimer>(w, "tmeZeitlimit")->isActive());
         });
         QCOMPARE(rueckgabe, int(QDialog::Rejected));
-        QCOMPARE(t.meldungen.texte(),
-                 QStringList{"Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest."});
+        QCOMPARE(t.meldungen.texte(), QStringList{zeitablaufText()});
         QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Vokabeln abfragen"));
         QCOMPARE(t.meldungen.letzte().symbol, Symbol::Information);
-        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
-                 QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
         QVERIFY(!ergebnis.ausgefuehrt());
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList({"Fehlerkasten", "Lektion 1"}));
@@ -575,11 +589,8 @@ private slots:
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         Einstellungen &e = t.umgebung().einstellungen;
-        e.Zeitlimit = 1;
-        e.Absolut = true;
-        e.AbsolutTime = 0;
+        zeitlimitSetzen(e, 0);
         e.Fehlerkasten = 0;
-        e.BerichtungsWindow = 0;
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
             QCOMPARE(text(w, "lblZeitlimit"), QStringLiteral("Noch 0 Sekunden ..."));
             antworten(w, QStringLiteral("falsch"));
@@ -595,9 +606,7 @@ private slots:
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         Einstellungen &e = t.umgebung().einstellungen;
-        e.Zeitlimit = 1;
-        e.Absolut = true;
-        e.AbsolutTime = 5;
+        zeitlimitSetzen(e, 5, true);
         bool korrekturGeschlossen = false;
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
             Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
@@ -613,10 +622,8 @@ private slots:
             w->ZeitlimitTakt();
         });
         QVERIFY(korrekturGeschlossen);
-        QCOMPARE(t.meldungen.texte(),
-                 QStringList{"Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest."});
-        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
-                 QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
+        QCOMPARE(t.meldungen.texte(), QStringList{zeitablaufText()});
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
         // Only its OK button switches the correction dialog off.
         QCOMPARE(e.BerichtungsWindow, 1);
@@ -635,10 +642,7 @@ private slots:
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         Einstellungen &e = t.umgebung().einstellungen;
-        e.Zeitlimit = 1;
-        e.Absolut = true;
-        e.AbsolutTime = 5;
-        e.BerichtungsWindow = 0;
+        zeitlimitSetzen(e, 5);
         t.meldungen.antworten = {static_cast<Antwort>(antwort)};
         frmAbfrage *abfrage = nullptr;
         t.meldungen.beiBox = [&](const TestMeldungen::Box &box) {
@@ -654,10 +658,8 @@ private slots:
         });
         t.meldungen.beiBox = nullptr;
         QCOMPARE(t.meldungen.boxen.size(), 2);
-        QCOMPARE(t.meldungen.letzte().text,
-                 QStringLiteral("Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest."));
-        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
-                 QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
+        QCOMPARE(t.meldungen.letzte().text, zeitablaufText());
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
     }
 
@@ -673,10 +675,7 @@ private slots:
         StartAusfuehren(umgebung);
         Einstellungen &e = umgebung.einstellungen;
         e.Muddled = 0;
-        e.Zeitlimit = 1;
-        e.Absolut = true;
-        e.AbsolutTime = 5;
-        e.BerichtungsWindow = 0;
+        zeitlimitSetzen(e, 5);
         frmAbfrage *abfrage = nullptr;
         bool frageGeschlossen = false;
         Sobald frage(meldung(QStringLiteral("Wenn Du die Abfrage abbrichst")), [&](QWidget *box) {
@@ -698,8 +697,7 @@ private slots:
         QVERIFY(frageGeschlossen);
         QVERIFY(zeit.ausgefuehrt());
         QCOMPARE(zeitTitel, QStringLiteral("Vokabeln abfragen"));
-        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
-                 QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
     }
 
