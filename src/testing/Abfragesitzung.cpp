@@ -162,39 +162,25 @@ Abfragesitzung::Zeittakt Abfragesitzung::Takt()
     return Zeittakt::Abgelaufen;
 }
 
-Abfrageergebnis Abfragesitzung::Beenden()
+Protokolleintrag Abfragesitzung::Beenden()
 {
     m_ende = m_umgebung.dienste.uhr.jetzt();
-    return Ergebnis();
-}
-
-Abfrageergebnis Abfragesitzung::Ergebnis() const
-{
-    Abfrageergebnis ergebnis;
-    ergebnis.gesamt = Gesamtzahl();
-    ergebnis.richtig = m_richtig;
-    ergebnis.falsch = m_falsch;
-    ergebnis.prozent = prozent();
-    ergebnis.note = NoteBerechnen(ergebnis.prozent).value_or(0);
-    ergebnis.dauer = DauerFormatieren(m_start, m_ende);
-    ergebnis.zeitJeVokabel = ZeitJeVokabel(m_start, m_ende, ergebnis.gesamt);
-    return ergebnis;
+    return Protokollzeile();
 }
 
 Protokolleintrag Abfragesitzung::Protokollzeile() const
 {
-    const Abfrageergebnis ergebnis = Ergebnis();
     Protokolleintrag e;
     e.benutzer = m_umgebung.einstellungen.LastUser;
     e.sprache = m_sprache;
     e.lektion = lektionImProtokoll();
-    e.richtig = ergebnis.richtig;
-    e.falsch = ergebnis.falsch;
-    e.gesamt = ergebnis.gesamt;
-    e.prozent = ergebnis.prozent;
-    e.note = ergebnis.note;
-    e.dauer = ergebnis.dauer;
-    e.proVokabel = ergebnis.zeitJeVokabel;
+    e.richtig = m_richtig;
+    e.falsch = m_falsch;
+    e.gesamt = Gesamtzahl();
+    e.prozent = prozent();
+    e.note = NoteBerechnen(e.prozent).value_or(0);
+    e.dauer = DauerFormatieren(m_start, m_ende);
+    e.proVokabel = ZeitJeVokabel(m_start, m_ende, e.gesamt);
     e.uhrzeit = m_start.toString(QStringLiteral("hh:mm:ss"));
     e.datum = m_ende.toString(QStringLiteral("dd.MM.yyyy"));
     return e;

@@ -10,18 +10,6 @@
 
 class Umgebung;
 
-// What a completed test shows in the result dialog and the log.
-struct Abfrageergebnis
-{
-    int gesamt = 0;
-    int richtig = 0;
-    int falsch = 0;
-    int prozent = 0;
-    int note = 0;
-    QString dauer;         // "00:01:35 Stunde(n)"
-    QString zeitJeVokabel; // "9 Sekunde(n)"
-};
-
 // One typed test from opening to its end: the test lists, the asking order, the wrong
 // answers, the counters, the time limit and the state. The test dialog only shows it.
 //
@@ -103,10 +91,9 @@ public:
 
     QDateTime StartTime() const { return m_start; }
     QDateTime EndTime() const { return m_ende; }
-    // A completed test: takes the end time and gives the result.
-    Abfrageergebnis Beenden();
-    Abfrageergebnis Ergebnis() const;
-    // The log line of the completed test.
+    // A completed test: takes the end time and gives the result, as the result dialog
+    // shows it and the log records it.
+    Protokolleintrag Beenden();
     Protokolleintrag Protokollzeile() const;
 
 private:

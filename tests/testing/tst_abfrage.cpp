@@ -160,17 +160,32 @@ private:
         return {{"das Haus", "the house [the home] [the building]"}, {"der Hund", "the dog"}, {"die Katze", "the cat"}};
     }
 
-    // One language, the lesson selected, start-up done; entries in file order.
-    static void vorbereiten(Testumgebung &t, const QString &lektion, const QList<Vokabel> &vokabeln,
+    // One language, the lesson selected, start-up done for the Umgebung (the one of the
+    // Testumgebung, or one built on a real service); entries in file order.
+    static void vorbereiten(Testumgebung &t, Umgebung &umgebung, const QString &lektion, const QList<Vokabel> &vokabeln,
                             const QString &sprache = QStringLiteral("Englisch"))
     {
         t.sprachen({sprache});
         t.lektion(sprache, lektion, vokabeln);
-        t.starten();
-        Katalog &k = t.umgebung().katalog;
+        StartAusfuehren(umgebung);
+        Katalog &k = umgebung.katalog;
         k.lektionen().auswaehlen(k.lektionen().ListenIndex(lektion));
-        t.umgebung().einstellungen.Muddled = 0;
-        t.umgebung().einstellungen.LastUser = QStringLiteral("Anna");
+        umgebung.einstellungen.Muddled = 0;
+        umgebung.einstellungen.LastUser = QStringLiteral("Anna");
+    }
+
+    static void vorbereiten(Testumgebung &t, const QString &lektion, const QList<Vokabel> &vokabeln,
+                            const QString &sprache = QStringLiteral("Englisch"))
+    {
+        vorbereiten(t, t.umgebung(), lektion, vokabeln, sprache);
+    }
+
+    // An Umgebung like the Testumgebung's, but with a real service in place of a double.
+    static std::unique_ptr<Umgebung> mitDienst(Testumgebung &t, Meldungen &meldungen, Drucker &drucker)
+    {
+        return std::make_unique<Umgebung>(
+            t.programmOrdner(),
+            Dienste{meldungen, t.einstellungsspeicher, t.uhr, t.zufall, drucker, t.hilfe, t.shell, t.ordnerwahl});
     }
 
     // Runs the test dialog; the steps act on it once it is shown.
@@ -668,14 +683,10 @@ private slots:
         // The real message boxes: the question open when the time runs out closes itself.
         Testumgebung t;
         QtMeldungen meldungen;
-        Umgebung umgebung(t.programmOrdner(), Dienste{meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
-                                                      t.hilfe, t.shell, t.ordnerwahl});
-        t.sprachen({QStringLiteral("Englisch")});
-        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 1"), tiere());
-        StartAusfuehren(umgebung);
-        Einstellungen &e = umgebung.einstellungen;
-        e.Muddled = 0;
-        zeitlimitSetzen(e, 5);
+        const auto u = mitDienst(t, meldungen, t.drucker);
+        Umgebung &umgebung = *u;
+        vorbereiten(t, umgebung, QStringLiteral("Lektion 1"), tiere());
+        zeitlimitSetzen(umgebung.einstellungen, 5);
         frmAbfrage *abfrage = nullptr;
         bool frageGeschlossen = false;
         Sobald frage(meldung(QStringLiteral("Wenn Du die Abfrage abbrichst")), [&](QWidget *box) {
@@ -812,14 +823,10 @@ private slots:
         const QString datei =
             schreibbar ? t.pfad(QStringLiteral("mitschrift.pdf")) : t.pfad(QStringLiteral("fehlt/mitschrift.pdf"));
         drucker.pdfAusgabe(datei);
-        Umgebung umgebung(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, drucker,
-                                                      t.hilfe, t.shell, t.ordnerwahl});
-        t.sprachen({QStringLiteral("Französisch")});
-        t.lektion(QStringLiteral("Französisch"), QStringLiteral("Lektion 1"), tiere());
-        StartAusfuehren(umgebung);
+        const auto u = mitDienst(t, t.meldungen, drucker);
+        Umgebung &umgebung = *u;
+        vorbereiten(t, umgebung, QStringLiteral("Lektion 1"), tiere(), QStringLiteral("Französisch"));
         Einstellungen &e = umgebung.einstellungen;
-        e.Muddled = 0;
-        e.LastUser = QStringLiteral("Anna");
         e.DruckerBenutzen = 1;
         e.BerichtungsWindow = 0;
         e.ResultWindow = 0;

@@ -337,14 +337,14 @@ private slots:
             s.Weiter();
         }
         t.uhr.vorstellen(15);
-        const Abfrageergebnis ergebnis = s.Beenden();
+        const Protokolleintrag ergebnis = s.Beenden();
         QCOMPARE(ergebnis.gesamt, 4);
         QCOMPARE(ergebnis.richtig, 3);
         QCOMPARE(ergebnis.falsch, 1);
         QCOMPARE(ergebnis.prozent, 75);
         QCOMPARE(ergebnis.note, 2);
         QCOMPARE(ergebnis.dauer, QStringLiteral("00:01:35 Stunde(n)"));
-        QCOMPARE(ergebnis.zeitJeVokabel, QStringLiteral("23 Sekunde(n)"));
+        QCOMPARE(ergebnis.proVokabel, QStringLiteral("23 Sekunde(n)"));
         QCOMPARE(ProtokollZeile(s.Protokollzeile()), zeile);
     }
 

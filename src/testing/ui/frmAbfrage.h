@@ -69,7 +69,7 @@ private:
     // How many dialogs the test has opened above itself right now.
     int m_verschachtelt = 0;
     bool m_ergebnisZeigen = false;
-    Abfrageergebnis m_ergebnis;
+    Protokolleintrag m_ergebnis;
 
     QLabel *m_lblDeutsch;
     QLineEdit *m_txtDeutsch;

@@ -3,7 +3,7 @@
 #include "core/Umgebung.h"
 #include "core/ui/Bilder.h"
 #include "testing/Abfrage.h"
-#include "testing/Abfragesitzung.h"
+#include "testing/Protokoll.h"
 #include "testing/ui/Farben.h"
 
 #include <QCheckBox>
@@ -92,14 +92,14 @@ frmResults::frmResults(Umgebung &umgebung, QWidget *parent)
     layout->addLayout(unten);
 }
 
-void frmResults::ErgebnisSetzen(const Abfrageergebnis &ergebnis)
+void frmResults::ErgebnisSetzen(const Protokolleintrag &ergebnis)
 {
     m_anzahl->setText(QString::number(ergebnis.gesamt));
     m_richtig->setText(QString::number(ergebnis.richtig));
     m_falsch->setText(QString::number(ergebnis.falsch));
     m_prozent->setText(QString::number(ergebnis.prozent) + QLatin1Char('%'));
     m_note->setText(QString::number(ergebnis.note));
-    m_zeitJeVokabel->setText(ergebnis.zeitJeVokabel);
+    m_zeitJeVokabel->setText(ergebnis.proVokabel);
 }
 
 void frmResults::setVisible(bool sichtbar)

@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLabel;
 class Umgebung;
-struct Abfrageergebnis;
+struct Protokolleintrag;
 
 // "Ergebnis der Vokabelabfrage": counts, percentage, grade, the test's duration and the
 // time per entry of a completed test. Its check box switches it off for later tests.
@@ -25,7 +25,7 @@ public:
     QDateTime EndTime;
 
     // Every field but the duration.
-    void ErgebnisSetzen(const Abfrageergebnis &ergebnis);
+    void ErgebnisSetzen(const Protokolleintrag &ergebnis);
 
     void setVisible(bool sichtbar) override;
 
