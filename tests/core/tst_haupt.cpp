@@ -53,6 +53,10 @@ private:
         }
         void aktion(const QString &name) const
         {
+            if (auto *knopf = haupt->findChild<QPushButton *>(name)) {
+                knopf->click();
+                return;
+            }
             QAction *a = haupt->findChild<QAction *>(name);
             QVERIFY2(a, qPrintable(name));
             a->trigger();
@@ -287,6 +291,10 @@ private slots:
         QTest::newRow("rename language") << true << 8 << "mnuSpracheÄndern" << "frmSprache";
         QTest::newRow("lessons") << true << 8 << "mnuLektionenBearbeiten" << "frmLektionen";
         QTest::newRow("lessons, context menu") << true << 8 << "mnuKontextLektionenBearbeiten" << "frmLektionen";
+        QTest::newRow("test, button") << true << 1 << "btnAbfrage" << "frmAbfrage";
+        QTest::newRow("test, menu") << true << 1 << "mnuVokabelnAbfragen" << "frmAbfrage";
+        QTest::newRow("test, tool bar") << true << 1 << "VokabelnAbfragen" << "frmAbfrage";
+        QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen" << "frmAbfrage";
         QTest::newRow("test offers a language") << false << -1 << "mnuVokabelnAbfragen" << "frmSprache";
         QTest::newRow("lessons offer a language") << false << -1 << "mnuLektionenBearbeiten" << "frmSprache";
         QTest::newRow("test offers a lesson") << true << -1 << "mnuVokabelnAbfragen" << "frmLektionen";

@@ -9,6 +9,7 @@
 #include "editing/ui/frmLektionen.h"
 #include "editing/ui/frmSprache.h"
 #include "platform/Shell.h"
+#include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmOptions.h"
 #include "testing/ui/frmProtokoll.h"
 
@@ -550,7 +551,8 @@ void frmHaupt::vokabelnBearbeiten()
 
 void frmHaupt::abfrageStarten()
 {
-    nochNichtVerfuegbar();
+    frmAbfrage dialog(m_umgebung, this);
+    dialog.exec();
 }
 
 void frmHaupt::einstellungenAendern()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Umgebung;
+
+// The error box: the lesson "Fehlerkasten" of a language, which collects every entry
+// answered wrong in a typed test, at most 500.
+inline constexpr int FehlerkastenGrenze = 500;
+
+inline QString Fehlerkastenname()
+{
+    return QStringLiteral("Fehlerkasten");
+}
+
+// Where the update stands, for its progress window.
+struct Fehlerkastenstand
+{
+    QString status;
+    int wert = 0;
+    int maximum = 0;
+};
+
+// The status texts of the update's steps: creating the box, reading it, adding what is
+// new, writing it.
+QStringList Fehlerkastenschritte();
+
+// Merges the wrong answers of the test just ended (lesson lines, German side first)
+// into the error box of the language selected in the catalogue, and lists the error box
+// among the lessons when it is not yet. Lines already in the box are not added again;
+// new ones go to its end in the order of the test, as long as the box holds fewer than
+// 500 entries (otherwise a warning, and the box keeps all it had).
+//
+// With ersetzen (the error box itself was tested and "Gekonnte_entfernen" is 1) the box
+// is rewritten with exactly the wrong answers given.
+//
+// A box that exists but cannot be read is left as it is rather than rewritten with
+// fewer entries. Other failing steps are skipped without a message.
+void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
+                               const std::function<void(const Fehlerkastenstand &)> &fortschritt);

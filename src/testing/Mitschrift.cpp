@@ -1,0 +1,65 @@
+#include "testing/Mitschrift.h"
+
+#include "platform/Drucker.h"
+
+#include <QLocale>
+
+namespace {
+
+// The rule under the header lies this many twips below the current print line.
+constexpr int linienAbstand = 50;
+
+} // namespace
+
+QString Zeitformat()
+{
+    // The long format carries the time zone ("t"), which a transcript does not need.
+    const QString lang = QLocale().timeFormat(QLocale::LongFormat);
+    QString format;
+    bool zitat = false;
+    for (const QChar zeichen : lang) {
+        if (zeichen == QLatin1Char('\''))
+            zitat = !zitat;
+        if (zitat || zeichen != QLatin1Char('t'))
+            format.append(zeichen);
+    }
+    return format.simplified();
+}
+
+Mitschrift::Mitschrift(Drucker &drucker)
+    : m_drucker(drucker)
+{
+}
+
+void Mitschrift::Kopf(const QDateTime &beginn, const QString &sprache, const QString &lektion, const QString &benutzer)
+{
+    const QLocale sprachregeln;
+    m_drucker.zeileDrucken(QStringLiteral("Abfrage vom: ") + sprachregeln.toString(beginn.date(), QLocale::ShortFormat)
+                           + QStringLiteral(", ") + sprachregeln.toString(beginn.time(), Zeitformat())
+                           + QStringLiteral(" Uhr"));
+    m_drucker.zeileDrucken(QStringLiteral("Sprache: ") + sprache);
+    if (!lektion.isEmpty())
+        m_drucker.zeileDrucken(QStringLiteral("Lektion: ") + lektion);
+    m_drucker.zeileDrucken(QStringLiteral("Benutzer: ") + benutzer);
+    const int y = m_drucker.aktuelleY() + linienAbstand;
+    m_drucker.linieZeichnen(m_drucker.aktuelleX(), y, m_drucker.druckbareBreite(), y);
+    m_drucker.zeileDrucken(QString());
+}
+
+void Mitschrift::Antwort(const QString &frage, const QString &eingabe, bool richtig, const QString &gespeichert)
+{
+    m_drucker.zeileDrucken(QStringLiteral("Frage: ") + frage);
+    m_drucker.zeileDrucken(QStringLiteral("Antwort: ") + eingabe);
+    if (richtig) {
+        m_drucker.zeileDrucken(QStringLiteral("Richtig !"));
+    } else {
+        m_drucker.zeileDrucken(QStringLiteral("Falsch. Richtig wäre gewesen:"));
+        m_drucker.zeileDrucken(gespeichert);
+    }
+    m_drucker.zeileDrucken(QString());
+}
+
+bool Mitschrift::Beenden()
+{
+    return m_drucker.dokumentBeenden();
+}

@@ -1,0 +1,441 @@
+#include "testing/ui/frmAbfrage.h"
+
+#include "core/Umgebung.h"
+#include "core/Zeilen.h"
+#include "core/ui/Bilder.h"
+#include "core/ui/Informationsrahmen.h"
+#include "editing/ui/Sonderzeichen.h"
+#include "platform/Meldungen.h"
+#include "testing/ui/Farben.h"
+#include "testing/ui/frmFalscheEingabe.h"
+#include "testing/ui/frmFehlerkastenAktualisierung.h"
+#include "testing/ui/frmResults.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int hilfethema = 4;
+constexpr int antwortLaenge = 150;
+
+QString titel()
+{
+    return QStringLiteral("Vokabeln abfragen");
+}
+
+QString jaNein(int flag)
+{
+    return flag == 0 ? QStringLiteral("NEIN") : QStringLiteral("JA");
+}
+
+QLabel *benannt(QLabel *label, const QString &name)
+{
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
+    : Dialog(parent)
+    , m_umgebung(umgebung)
+    , m_sitzung(umgebung)
+    , m_mitschrift(umgebung.dienste.drucker)
+{
+    setObjectName(QStringLiteral("frmAbfrage"));
+    setWindowTitle(titel());
+
+    auto *information = new Informationsrahmen(
+        QStringLiteral("Information"), Bild::Information,
+        QStringLiteral(
+            "Dieser Dialog bietet Dir die Möglichkeit, Vokabeln zu wiederholen, um so feststellen zu können, "
+            "wo noch Nachholbedarf besteht. Falsch einegegene Vokabeln werden in einer eigenen Lektion mit "
+            "dem Namen 'Fehlerkasten' abgespeichert und können so gezielt gelernt werden."),
+        this);
+    information->setObjectName(QStringLiteral("Frame2"));
+    information->bild()->setObjectName(QStringLiteral("imgInformation"));
+    information->text()->setObjectName(QStringLiteral("Label4"));
+
+    auto *ueberpruefenRahmen = new QGroupBox(QStringLiteral("Vokabeln überprüfen"), this);
+    ueberpruefenRahmen->setObjectName(QStringLiteral("Frame4"));
+
+    m_lblDeutsch = benannt(new QLabel(QStringLiteral("Deutsch:"), ueberpruefenRahmen), QStringLiteral("lblDeutsch"));
+    m_txtDeutsch = new QLineEdit(ueberpruefenRahmen);
+    m_txtDeutsch->setObjectName(QStringLiteral("txtDeutsch"));
+    // Only shows the question; no length limit, so that a long side is never cut short.
+    m_txtDeutsch->setReadOnly(true);
+    m_txtDeutsch->setFocusPolicy(Qt::ClickFocus);
+    m_lblSprache = benannt(new QLabel(ueberpruefenRahmen), QStringLiteral("lblSprache"));
+    m_txtSprache = new QLineEdit(ueberpruefenRahmen);
+    m_txtSprache->setObjectName(QStringLiteral("txtSprache"));
+    m_txtSprache->setMaxLength(antwortLaenge);
+    m_txtSprache->installEventFilter(this);
+    m_lblDeutsch->setBuddy(m_txtDeutsch);
+    m_lblSprache->setBuddy(m_txtSprache);
+
+    auto *statistik = new QGroupBox(QStringLiteral("Statistik"), ueberpruefenRahmen);
+    statistik->setObjectName(QStringLiteral("Frame1"));
+    m_lblVokNr = benannt(new QLabel(statistik), QStringLiteral("lblVokNr"));
+    m_lblRichtig = benannt(new QLabel(QStringLiteral("0"), statistik), QStringLiteral("lblRichtig"));
+    m_lblFalsch = benannt(new QLabel(QStringLiteral("0"), statistik), QStringLiteral("lblFalsch"));
+    m_lblNote = benannt(new QLabel(QStringLiteral("1, entspricht einer Richtigkeit von 100%"), statistik),
+                        QStringLiteral("lblNote"));
+    m_lblSchreibung = benannt(new QLabel(QStringLiteral("JA"), statistik), QStringLiteral("lblSchreibungBeachten"));
+    m_lblMuddled = benannt(new QLabel(QStringLiteral("JA"), statistik), QStringLiteral("lblMuddled"));
+    Einfaerben(m_lblRichtig, Gruen(), true);
+    Einfaerben(m_lblFalsch, Dunkelrot(), true);
+    auto *urkunde = benannt(new QLabel(statistik), QStringLiteral("imgUrkunde"));
+    urkunde->setPixmap(Bildchen(Bild::Urkunde));
+
+    auto *zahlen = new QGridLayout;
+    zahlen->setHorizontalSpacing(12);
+    const auto zeile = [&](int nr, const QString &text, const QString &name, QLabel *wert) {
+        zahlen->addWidget(benannt(new QLabel(text, statistik), name), nr, 0);
+        zahlen->addWidget(wert, nr, 1);
+    };
+    zeile(0, QStringLiteral("davon richtig:"), QStringLiteral("Label1"), m_lblRichtig);
+    zeile(1, QStringLiteral("davon falsch:"), QStringLiteral("Label2"), m_lblFalsch);
+    zeile(2, QStringLiteral("Note:"), QStringLiteral("Label3"), m_lblNote);
+    zeile(3, QStringLiteral("Groß- Kleinschreibung beachten:"), QStringLiteral("LabGK"), m_lblSchreibung);
+    zeile(4, QStringLiteral("Vokabeln durcheinander abfragen:"), QStringLiteral("Durch"), m_lblMuddled);
+    zahlen->setColumnStretch(1, 1);
+    zahlen->addWidget(urkunde, 0, 2, 3, 1, Qt::AlignTop | Qt::AlignRight);
+
+    auto *statistikLayout = new QVBoxLayout(statistik);
+    statistikLayout->addWidget(m_lblVokNr);
+    statistikLayout->addLayout(zahlen);
+
+    m_prgZeitlimit = new QProgressBar(ueberpruefenRahmen);
+    m_prgZeitlimit->setObjectName(QStringLiteral("prgZeitlimit"));
+    m_prgZeitlimit->setTextVisible(false);
+    m_prgZeitlimit->setVisible(false);
+    m_lblZeitlimit = benannt(new QLabel(ueberpruefenRahmen), QStringLiteral("lblZeitlimit"));
+    m_lblZeitlimit->setVisible(false);
+    m_lblZeitlimit->setMinimumWidth(
+        m_lblZeitlimit->fontMetrics().horizontalAdvance(QStringLiteral("Noch 000 Sekunden ...")));
+    m_tmeZeitlimit = new QTimer(this);
+    m_tmeZeitlimit->setObjectName(QStringLiteral("tmeZeitlimit"));
+    m_tmeZeitlimit->setInterval(1000);
+    connect(m_tmeZeitlimit, &QTimer::timeout, this, &frmAbfrage::ZeitlimitTakt);
+
+    auto *eingaben = new QGridLayout;
+    eingaben->addWidget(m_lblDeutsch, 0, 0);
+    eingaben->addWidget(m_txtDeutsch, 0, 1);
+    eingaben->addWidget(m_lblSprache, 1, 0);
+    eingaben->addWidget(m_txtSprache, 1, 1);
+    eingaben->setColumnMinimumWidth(0, 110);
+    eingaben->setColumnMinimumWidth(1, 380);
+    auto *zeitlimit = new QHBoxLayout;
+    zeitlimit->addWidget(m_prgZeitlimit, 1);
+    zeitlimit->addWidget(m_lblZeitlimit);
+    auto *rahmenLayout = new QVBoxLayout(ueberpruefenRahmen);
+    rahmenLayout->addLayout(eingaben);
+    rahmenLayout->addWidget(statistik);
+    rahmenLayout->addLayout(zeitlimit);
+
+    m_btnUeberpruefen = new QPushButton(QStringLiteral("&Überprüfen"), this);
+    m_btnUeberpruefen->setObjectName(QStringLiteral("btnÜberprüfen"));
+    m_btnUeberpruefen->setDefault(true);
+    connect(m_btnUeberpruefen, &QPushButton::clicked, this, &frmAbfrage::ueberpruefen);
+    m_btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    m_btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
+    m_btnAbbrechen->setAutoDefault(false);
+    connect(m_btnAbbrechen, &QPushButton::clicked, this, &frmAbfrage::abbrechenFragen);
+    abbrechenKnopfSetzen(m_btnAbbrechen);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_btnUeberpruefen);
+    knoepfe->addWidget(m_btnAbbrechen);
+    knoepfe->addWidget(hilfeKnopf(umgebung.dienste.hilfe, hilfethema));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(information);
+    layout->addWidget(ueberpruefenRahmen);
+    layout->addLayout(knoepfe);
+    information->text()->setFixedWidth(440);
+}
+
+void frmAbfrage::MixerVokabelnSetzen(const QStringList &fragen, const QStringList &antworten)
+{
+    m_sitzung.MixerVokabelnSetzen(fragen, antworten);
+}
+
+int frmAbfrage::exec()
+{
+    if (!oeffnen())
+        return QDialog::Rejected;
+    const int ergebnis = Dialog::exec();
+    if (m_ergebnisZeigen) {
+        frmResults ergebnisDialog(m_umgebung, parentWidget());
+        ergebnisDialog.StartTime = m_sitzung.StartTime();
+        ergebnisDialog.EndTime = m_sitzung.EndTime();
+        ergebnisDialog.ErgebnisSetzen(m_ergebnis);
+        ergebnisDialog.exec();
+    }
+    return ergebnis;
+}
+
+void frmAbfrage::setVisible(bool sichtbar)
+{
+    Dialog::setVisible(sichtbar);
+    // Showing a dialog focuses its focus widget as if by Tab, which selects the whole
+    // text: the first-letter hint would be overwritten by the first key typed.
+    if (sichtbar) {
+        m_txtSprache->deselect();
+        m_txtSprache->setCursorPosition(static_cast<int>(m_txtSprache->text().size()));
+    }
+}
+
+bool frmAbfrage::oeffnen()
+{
+    const Einstellungen &e = m_umgebung.einstellungen;
+    m_lblSchreibung->setText(jaNein(e.Schreibung));
+    m_lblMuddled->setText(jaNein(e.Muddled));
+    const QString sprache = m_sitzung.sprache() + QLatin1Char(':');
+    m_lblDeutsch->setText(e.Abfragerichtung ? QStringLiteral("Deutsch:") : sprache);
+    m_lblSprache->setText(e.Abfragerichtung ? sprache : QStringLiteral("Deutsch:"));
+
+    Meldungen &meldungen = m_umgebung.dienste.meldungen;
+    const QString lektion = m_sitzung.istMixer() ? QString() : m_sitzung.lektion();
+    switch (m_sitzung.LektionLaden()) {
+    case Abfragesitzung::Laden::Geladen:
+        break;
+    case Abfragesitzung::Laden::NichtLesbar:
+        meldungen.zeigen(
+            Zeilen({QStringLiteral("Die Lektion '") + lektion + QStringLiteral("' kann nicht gelesen werden."),
+                    QStringLiteral("Die Abfrage kann daher nicht gestartet werden.")}),
+            titel(), Symbol::Fehler);
+        return false;
+    case Abfragesitzung::Laden::Leer:
+        meldungen.zeigen(Zeilen({m_sitzung.istMixer() ? QStringLiteral("Es sind keine Vokabeln zum Abfragen vorhanden.")
+                                                      : QStringLiteral("Die Lektion '") + lektion
+                                                            + QStringLiteral("' enthält keine Vokabeln."),
+                                 QStringLiteral("Die Abfrage kann daher nicht gestartet werden.")}),
+                         titel(), Symbol::Information);
+        return false;
+    }
+
+    m_sitzung.Starten();
+    VokabelAnzeigen();
+    m_drucken = e.DruckerBenutzen == 1;
+    if (m_drucken)
+        m_mitschrift.Kopf(m_sitzung.StartTime(), m_sitzung.sprache(), lektion, e.LastUser);
+    if (m_sitzung.zeitlimitLaeuft()) {
+        // A range of 0..0 would turn the bar into a busy indicator.
+        m_prgZeitlimit->setRange(0, std::max(1, m_sitzung.zeitlimitGesamt()));
+        zeitlimitZeigen();
+        m_prgZeitlimit->setVisible(true);
+        m_lblZeitlimit->setVisible(true);
+        m_tmeZeitlimit->start();
+    }
+    m_txtSprache->setFocus();
+    return true;
+}
+
+void frmAbfrage::VokabelAnzeigen()
+{
+    m_txtDeutsch->setText(m_sitzung.aktuelleFrage());
+    m_txtDeutsch->setCursorPosition(0);
+    m_txtSprache->setText(m_sitzung.Vorgabe());
+    m_txtSprache->setCursorPosition(static_cast<int>(m_txtSprache->text().size()));
+    m_lblVokNr->setText(m_sitzung.Zaehlertext());
+}
+
+void frmAbfrage::zaehlerZeigen()
+{
+    m_lblRichtig->setText(QString::number(m_sitzung.richtig()));
+    m_lblFalsch->setText(QString::number(m_sitzung.falsch()));
+    m_lblNote->setText(m_sitzung.Notentext());
+}
+
+void frmAbfrage::zeitlimitZeigen()
+{
+    m_prgZeitlimit->setValue(m_sitzung.zeitlimitRest());
+    m_lblZeitlimit->setText(m_sitzung.Zeitlimittext());
+    if (m_sitzung.zeitlimitKnapp())
+        Einfaerben(m_lblZeitlimit, Rot(), false);
+}
+
+bool frmAbfrage::zeitAbgelaufen() const
+{
+    return m_sitzung.zustand() == Abfragesitzung::Zustand::Zeitablauf;
+}
+
+void frmAbfrage::ueberpruefen()
+{
+    if (m_sitzung.zustand() != Abfragesitzung::Zustand::Fragen)
+        return;
+    const QString eingabe = m_txtSprache->text();
+    const QString frage = m_sitzung.aktuelleFrage();
+    const QString gespeichert = m_sitzung.aktuelleAntwort();
+    const bool richtig = m_sitzung.Pruefen(eingabe);
+    if (m_drucken)
+        m_mitschrift.Antwort(frage, eingabe, richtig, gespeichert);
+    if (!richtig && m_umgebung.einstellungen.BerichtungsWindow == 1) {
+        korrekturZeigen(eingabe, frage, gespeichert);
+        if (zeitAbgelaufen()) {
+            zeitablaufBeenden();
+            return;
+        }
+    }
+    zaehlerZeigen();
+    if (m_sitzung.Weiter()) {
+        VokabelAnzeigen();
+        m_txtSprache->setFocus();
+    } else {
+        abschliessen();
+    }
+}
+
+void frmAbfrage::korrekturZeigen(const QString &eingabe, const QString &frage, const QString &gespeichert)
+{
+    frmFalscheEingabe korrektur(m_umgebung, this);
+    korrektur.RichtigeAntwort = gespeichert;
+    korrektur.FalschSetzen(IstLeer(eingabe) ? QStringLiteral("Keine Eingabe") : eingabe);
+    korrektur.SeitenSetzen(m_lblDeutsch->text(), m_lblSprache->text(), frage);
+    ++m_verschachtelt;
+    korrektur.exec();
+    --m_verschachtelt;
+}
+
+void frmAbfrage::abbrechenFragen()
+{
+    if (m_sitzung.zustand() != Abfragesitzung::Zustand::Fragen)
+        return;
+    ++m_verschachtelt;
+    const Antwort antwort = m_umgebung.dienste.meldungen.fragen(
+        Zeilen({QStringLiteral("Wenn Du die Abfrage abbrichst, werden die nichtgekonnten Vokabeln nicht in die Lektion "
+                               "'Fehlerkasten' übertragen, der Protokolldatei wird kein weiterer Eintrag hinzugefügt "
+                               "und es wird kein abschließender Bericht angezeigt."),
+                QString(), QStringLiteral("Möchtest Du die Abfrage dennoch abbrechen ?")}),
+        titel(), Knoepfe::JaNein, Symbol::Frage);
+    --m_verschachtelt;
+    if (zeitAbgelaufen()) {
+        zeitablaufBeenden();
+        return;
+    }
+    if (antwort != Antwort::Ja)
+        return;
+    m_sitzung.Abbrechen();
+    schliessenUndDrucken(QDialog::Rejected);
+}
+
+void frmAbfrage::sonderzeichenEinfuegen()
+{
+    if (m_sitzung.zustand() != Abfragesitzung::Zustand::Fragen)
+        return;
+    ++m_verschachtelt;
+    const QString zeichen = SonderzeichenWaehlen(m_umgebung, this);
+    --m_verschachtelt;
+    if (zeitAbgelaufen()) {
+        zeitablaufBeenden();
+        return;
+    }
+    m_txtSprache->setText(m_txtSprache->text() + zeichen);
+    m_txtSprache->setCursorPosition(static_cast<int>(m_txtSprache->text().size()));
+    m_txtSprache->setFocus();
+}
+
+bool frmAbfrage::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == m_txtSprache && ereignis->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(ereignis)->button() == Qt::LeftButton) {
+        sonderzeichenEinfuegen();
+        return true;
+    }
+    return Dialog::eventFilter(objekt, ereignis);
+}
+
+void frmAbfrage::ZeitlimitTakt()
+{
+    switch (m_sitzung.Takt()) {
+    case Abfragesitzung::Zeittakt::Nichts:
+        return;
+    case Abfragesitzung::Zeittakt::Gezaehlt:
+        zeitlimitZeigen();
+        return;
+    case Abfragesitzung::Zeittakt::Abgelaufen:
+        m_tmeZeitlimit->stop();
+        zeitlimitZeigen();
+        // Whatever the test opened above itself closes first; the test then ends where
+        // that dialog was opened, once it has returned.
+        if (m_verschachtelt > 0)
+            verschachtelteSchliessen();
+        else
+            zeitablaufBeenden();
+        return;
+    }
+}
+
+void frmAbfrage::verschachtelteSchliessen()
+{
+    for (QWidget *oben = QApplication::activeModalWidget(); oben && oben != this;
+         oben = QApplication::activeModalWidget()) {
+        auto *dialog = qobject_cast<QDialog *>(oben);
+        if (!dialog || !dialog->isVisible())
+            return;
+        dialog->done(QDialog::Rejected);
+        if (QApplication::activeModalWidget() == oben)
+            return;
+    }
+}
+
+void frmAbfrage::abschliessen()
+{
+    m_beendet = true;
+    m_tmeZeitlimit->stop();
+    const Einstellungen &e = m_umgebung.einstellungen;
+    if (e.Fehlerkasten == 1)
+        fehlerkastenAktualisieren();
+    m_ergebnis = m_sitzung.Beenden();
+    m_ergebnisZeigen = e.ResultWindow == 1;
+    if (!ProtokollAnhaengen(m_umgebung.speicher.protokollDatei(), m_sitzung.Protokollzeile()))
+        m_umgebung.dienste.meldungen.zeigen(
+            Zeilen({QStringLiteral("Das Ergebnis dieser Abfrage konnte nicht in das Protokoll eingetragen werden."),
+                    QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.")}),
+            titel(), Symbol::Fehler);
+    schliessenUndDrucken(QDialog::Accepted);
+}
+
+void frmAbfrage::zeitablaufBeenden()
+{
+    if (m_beendet)
+        return;
+    m_beendet = true;
+    m_tmeZeitlimit->stop();
+    m_umgebung.dienste.meldungen.zeigen(
+        QStringLiteral("Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest."), titel(),
+        Symbol::Information);
+    if (m_umgebung.einstellungen.Fehlerkasten == 1)
+        fehlerkastenAktualisieren();
+    schliessenUndDrucken(QDialog::Rejected);
+}
+
+void frmAbfrage::fehlerkastenAktualisieren()
+{
+    const bool ersetzen = m_sitzung.istFehlerkastenSelbst() && m_umgebung.einstellungen.GekonnteEntfernen == 1;
+    frmFehlerkastenAktualisierung aktualisierung(m_umgebung, m_sitzung.FalscheVokabeln(), ersetzen, this);
+    aktualisierung.exec();
+}
+
+void frmAbfrage::schliessenUndDrucken(int ergebnis)
+{
+    m_beendet = true;
+    m_tmeZeitlimit->stop();
+    if (m_drucken && !m_mitschrift.Beenden())
+        m_umgebung.dienste.meldungen.zeigen(
+            QStringLiteral("Während dem aktuellen Druckvorgang ist ein Fehler aufgetreten."),
+            QStringLiteral("Fehler P-0001"), Symbol::Information);
+    schliessen(ergebnis);
+}

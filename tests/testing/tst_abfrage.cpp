@@ -1,0 +1,931 @@
+#include "Modal.h"
+#include "Testhaupt.h"
+#include "Testumgebung.h"
+
+#include "core/Start.h"
+#include "platform/ui/QtDrucker.h"
+#include "platform/ui/QtMeldungen.h"
+#include "testing/Fehlerkasten.h"
+#include "testing/ui/frmAbfrage.h"
+#include "testing/ui/frmFalscheEingabe.h"
+#include "testing/ui/frmFehlerkastenAktualisierung.h"
+#include "testing/ui/frmResults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Runs the action once the modal dialog with the object name is on top; polled from
+// timers, so it also reaches dialogs opened inside other dialogs' exec().
+class Sobald
+{
+public:
+    Sobald(const QString &name, std::function<void(QWidget *)> aktion)
+        : Sobald([name](QWidget *w) { return w->objectName() == name; }, std::move(aktion))
+    {
+    }
+    Sobald(std::function<bool(QWidget *)> gesucht, std::function<void(QWidget *)> aktion)
+        : m_zustand(std::make_shared<Zustand>())
+    {
+        m_zustand->gesucht = std::move(gesucht);
+        m_zustand->aktion = std::move(aktion);
+        m_zustand->uhr.start();
+        pruefen(m_zustand);
+    }
+    ~Sobald() { m_zustand->vorbei = true; }
+
+    bool ausgefuehrt() const { return m_zustand->ausgefuehrt; }
+
+private:
+    struct Zustand
+    {
+        std::function<bool(QWidget *)> gesucht;
+        std::function<void(QWidget *)> aktion;
+        QElapsedTimer uhr;
+        bool ausgefuehrt = false;
+        bool vorbei = false;
+    };
+
+    static void pruefen(const std::shared_ptr<Zustand> &z)
+    {
+        std::weak_ptr<Zustand> schwach = z;
+        QTimer::singleShot(5, [schwach] {
+            auto s = schwach.lock();
+            if (!s || s->vorbei || s->ausgefuehrt || s->uhr.elapsed() > 20000)
+                return;
+            QWidget *oben = QApplication::activeModalWidget();
+            if (oben && oben->isVisible() && s->gesucht(oben)) {
+                s->ausgefuehrt = true;
+                s->aktion(oben);
+                return;
+            }
+            pruefen(s);
+        });
+    }
+
+    std::shared_ptr<Zustand> m_zustand;
+};
+
+QString text(QWidget *fenster, const QString &name)
+{
+    if (auto *label = Kind<QLabel>(fenster, name))
+        return label->text();
+    if (auto *feld = Kind<QLineEdit>(fenster, name))
+        return feld->text();
+    qWarning("kein Feld %s", qPrintable(name));
+    return QStringLiteral("<fehlt>");
+}
+
+void klicken(QWidget *fenster, const QString &name)
+{
+    auto *knopf = Kind<QAbstractButton>(fenster, name);
+    QVERIFY2(knopf, qPrintable(name));
+    knopf->click();
+}
+
+// Types the answer into the answer box and presses "&Überprüfen".
+void antworten(QWidget *abfrage, const QString &antwort)
+{
+    auto *feld = Kind<QLineEdit>(abfrage, QStringLiteral("txtSprache"));
+    QVERIFY(feld);
+    feld->setText(antwort);
+    klicken(abfrage, QStringLiteral("btnÜberprüfen"));
+}
+
+// The message box whose text begins so.
+std::function<bool(QWidget *)> meldung(const QString &anfang)
+{
+    return [anfang](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        return box && box->text().startsWith(anfang);
+    };
+}
+
+QStringList eintraegeDer(QComboBox *liste)
+{
+    QStringList eintraege;
+    for (int i = 0; i < liste->count(); ++i)
+        eintraege.append(liste->itemText(i));
+    return eintraege;
+}
+
+// Every text of the window fits into its control; saved as a picture when
+// LEXIBOR_BILDSCHIRMFOTOS names a folder.
+void ansehen(QWidget *fenster, const QString &name)
+{
+    for (QLabel *label : fenster->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const bool passt = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                             : label->width() >= label->sizeHint().width();
+        QVERIFY2(passt, qPrintable(name + QStringLiteral(": ") + label->text()
+                                   + QStringLiteral(" %1 < %2").arg(label->width()).arg(label->sizeHint().width())));
+    }
+    for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>()) {
+        if (knopf->isVisible())
+            QVERIFY2(knopf->width() >= knopf->sizeHint().width(),
+                     qPrintable(name + QStringLiteral(": ") + knopf->text()));
+    }
+    const QString ordner = qEnvironmentVariable("LEXIBOR_BILDSCHIRMFOTOS");
+    if (!ordner.isEmpty())
+        QVERIFY(fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png"))));
+}
+
+} // namespace
+
+// The test dialog driven by object names: answers right and wrong, the correction and
+// result dialogs, the error box and the log written afterwards, cancelling, the time
+// limit, the mixer and the printed transcript.
+class tst_Abfrage : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QList<Vokabel> tiere()
+    {
+        return {{"das Haus", "the house [the home] [the building]"}, {"der Hund", "the dog"}, {"die Katze", "the cat"}};
+    }
+
+    // One language, the lesson selected, start-up done for the Umgebung (the one of the
+    // Testumgebung, or one built on a real service); entries in file order.
+    static void vorbereiten(Testumgebung &t, Umgebung &umgebung, const QString &lektion, const QList<Vokabel> &vokabeln,
+                            const QString &sprache = QStringLiteral("Englisch"))
+    {
+        t.sprachen({sprache});
+        t.lektion(sprache, lektion, vokabeln);
+        StartAusfuehren(umgebung);
+        Katalog &k = umgebung.katalog;
+        k.lektionen().auswaehlen(k.lektionen().ListenIndex(lektion));
+        umgebung.einstellungen.Muddled = 0;
+        umgebung.einstellungen.LastUser = QStringLiteral("Anna");
+    }
+
+    static void vorbereiten(Testumgebung &t, const QString &lektion, const QList<Vokabel> &vokabeln,
+                            const QString &sprache = QStringLiteral("Englisch"))
+    {
+        vorbereiten(t, t.umgebung(), lektion, vokabeln, sprache);
+    }
+
+    // An Umgebung like the Testumgebung's, but with a real service in place of a double.
+    static std::unique_ptr<Umgebung> mitDienst(Testumgebung &t, Meldungen &meldungen, Drucker &drucker)
+    {
+        return std::make_unique<Umgebung>(
+            t.programmOrdner(),
+            Dienste{meldungen, t.einstellungsspeicher, t.uhr, t.zufall, drucker, t.hilfe, t.shell, t.ordnerwahl});
+    }
+
+    // Runs the test dialog; the steps act on it once it is shown.
+    static int abfragen(Umgebung &umgebung, const std::function<void(frmAbfrage *)> &schritte,
+                        const std::function<void(frmAbfrage &)> &vorher = {})
+    {
+        frmAbfrage abfrage(umgebung, nullptr);
+        if (vorher)
+            vorher(abfrage);
+        Sobald s(QStringLiteral("frmAbfrage"), [&](QWidget *w) {
+            schritte(static_cast<frmAbfrage *>(w));
+            // Steps that stopped early (a failed check) leave the dialog open: close it.
+            if (w->isVisible()) {
+                qWarning("Die Schritte haben die Abfrage nicht beendet.");
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+            }
+        });
+        // A dialog nobody answers would wait for ever; after half a minute it is closed.
+        QTimer notbremse;
+        notbremse.setInterval(30000);
+        QObject::connect(&notbremse, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                qWarning("%s blieb offen", qPrintable(dialog->objectName()));
+                dialog->done(QDialog::Rejected);
+            }
+        });
+        notbremse.start();
+        const int ergebnis = abfrage.exec();
+        if (!s.ausgefuehrt())
+            qWarning("Der Abfragedialog wurde nicht gezeigt.");
+        return ergebnis;
+    }
+
+    static QByteArray protokollbytes(Testumgebung &t) { return t.dateiLesen(QStringLiteral("Protokoll.lst")); }
+
+    // A limit for the whole test; the correction dialog off unless a test wants it.
+    static void zeitlimitSetzen(Einstellungen &e, int sekunden, bool korrektur = false)
+    {
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = sekunden;
+        e.BerichtungsWindow = korrektur ? 1 : 0;
+    }
+
+    static QString zeitablaufText()
+    {
+        return QStringLiteral("Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest.");
+    }
+
+    // The error box after the first entry of tiere() was answered wrong.
+    static QByteArray kastenMitHaus()
+    {
+        return QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\n");
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
+
+    void vollstaendigeAbfrage()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere(), QStringLiteral("Französisch"));
+        const QByteArray alteZeile = Testumgebung::datei({QStringLiteral(
+            "Ben@Französisch@Lektion 1@3@0@3@100%@1@00:00:30 Stunde(n)@10 Sekunde(n)@09:00:00@10.12.2026")});
+        t.dateiSchreiben(QStringLiteral("Protokoll.lst"), alteZeile);
+
+        QStringList korrektur1, korrektur2, ergebnis;
+        int piepserBeiKorrektur = -1;
+        Sobald ergebnisDialog(QStringLiteral("frmResults"), [&](QWidget *r) {
+            // The test dialog has closed, the error box and the log are written.
+            QVERIFY(!OffeneFenster().contains(QStringLiteral("frmAbfrage")));
+            QVERIFY(t.existiert(QStringLiteral("Vokabeln/Französisch/Fehlerkasten.dat")));
+            QCOMPARE(protokollbytes(t).count('\n'), 2);
+            ergebnis = {r->windowTitle(),     text(r, "lblAnzahl"),         text(r, "lblRichtig"),
+                        text(r, "lblFalsch"), text(r, "lblProzentRichtig"), text(r, "lblNote"),
+                        text(r, "lblZeit"),   text(r, "lblZeitJeVokabel"),  text(r, "lblVokabelnRichtig")};
+            QVERIFY(Kind<QCheckBox>(r, "chkErgebnisAnzeigen")->isChecked());
+            klicken(r, QStringLiteral("btnHilfe"));
+            klicken(r, QStringLiteral("btnOK"));
+        });
+        const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Vokabeln abfragen"));
+            QCOMPARE(w->Modus(), QString());
+            QCOMPARE(text(w, "lblDeutsch"), QStringLiteral("Deutsch:"));
+            QCOMPARE(text(w, "lblSprache"), QStringLiteral("Französisch:"));
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("das Haus"));
+            QCOMPARE(text(w, "txtSprache"), QString());
+            QCOMPARE(text(w, "lblVokNr"), QStringLiteral("Vokabel Nr. 1 von 3 --> noch 3 Vokabeln zu wiederholen"));
+            QCOMPARE(text(w, "lblRichtig"), QStringLiteral("0"));
+            QCOMPARE(text(w, "lblFalsch"), QStringLiteral("0"));
+            QCOMPARE(text(w, "lblNote"), QStringLiteral("1, entspricht einer Richtigkeit von 100%"));
+            QCOMPARE(text(w, "lblSchreibungBeachten"), QStringLiteral("JA"));
+            QCOMPARE(text(w, "lblMuddled"), QStringLiteral("NEIN"));
+            QVERIFY(!Kind<QProgressBar>(w, "prgZeitlimit")->isVisible());
+            QVERIFY(!Kind<QLabel>(w, "lblZeitlimit")->isVisible());
+            QVERIFY(Kind<QLineEdit>(w, "txtDeutsch")->isReadOnly());
+
+            {
+                Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                    piepserBeiKorrektur = t.meldungen.signaltoene;
+                    auto *liste = Kind<QComboBox>(k, "comRichtig");
+                    korrektur1 = {k->windowTitle(),
+                                  text(k, "lblInfo(0)"),
+                                  text(k, "lblInfo(1)"),
+                                  text(k, "lblDeutsch(0)"),
+                                  text(k, "lblFrage(0)"),
+                                  text(k, "lblSprache(0)"),
+                                  text(k, "lblFalsch"),
+                                  text(k, "lblDeutsch(1)"),
+                                  text(k, "lblFrage(1)"),
+                                  text(k, "lblSprache(1)"),
+                                  liste->isVisible() ? QStringLiteral("Liste") : QString(),
+                                  eintraegeDer(liste).join(QLatin1Char('|')),
+                                  liste->currentText(),
+                                  Kind<QLabel>(k, "lblRichtig")->isVisible() ? QStringLiteral("Label") : QString()};
+                    // Typing into the list of meanings goes nowhere.
+                    QTest::keyClick(liste, Qt::Key_T);
+                    QCOMPARE(liste->currentText(), QStringLiteral("the house"));
+                    QVERIFY(Kind<QCheckBox>(k, "chkDialogZeigen")->isChecked());
+                    QVERIFY(Kind<QCheckBox>(k, "chkAkustischSignalisieren")->isChecked());
+                    klicken(k, QStringLiteral("btnOK"));
+                });
+                antworten(w, QStringLiteral("the flat"));
+                QVERIFY(korrektur.ausgefuehrt());
+            }
+            QCOMPARE(text(w, "lblFalsch"), QStringLiteral("1"));
+            QCOMPARE(text(w, "lblNote"), QStringLiteral("6, das entspricht einer Richtigkeit von 0%"));
+            QCOMPARE(text(w, "lblVokNr"), QStringLiteral("Vokabel Nr. 2 von 3 --> noch 2 Vokabeln zu wiederholen"));
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("der Hund"));
+
+            t.uhr.vorstellen(40);
+            antworten(w, QStringLiteral("the dog"));
+            QCOMPARE(text(w, "lblRichtig"), QStringLiteral("1"));
+            QCOMPARE(text(w, "lblNote"), QStringLiteral("4, das entspricht einer Richtigkeit von 50%"));
+
+            t.uhr.vorstellen(55);
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                korrektur2 = {text(k, "lblFalsch"), text(k, "lblRichtig"),
+                              Kind<QComboBox>(k, "comRichtig")->isVisible() ? QStringLiteral("Liste") : QString()};
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            antworten(w, QStringLiteral("   "));
+        });
+
+        QCOMPARE(rueckgabe, int(QDialog::Accepted));
+        QCOMPARE(korrektur1,
+                 QStringList({"Falsche Eingabe !", "Leider ist die von Dir eingegebene Bedeutung nicht richtig.",
+                              "Unterhalb siehst Du, was Du falsch gemacht hast.", "Deutsch:", "das Haus",
+                              "Französisch:", "the flat", "Deutsch:", "das Haus", "Französisch:", "Liste",
+                              "the house|the home|the building", "the house", ""}));
+        QCOMPARE(piepserBeiKorrektur, 1);
+        QCOMPARE(korrektur2, QStringList({"Keine Eingabe", "the cat", ""}));
+        QCOMPARE(ergebnis, QStringList({"Ergebnis der Vokabelabfrage", "3", "1", "2", "33%", "5", "00:01:35 Stunde(n)",
+                                        "31 Sekunde(n)", "Vokabel(n)"}));
+        QCOMPARE(t.meldungen.signaltoene, 2);
+        QCOMPARE(t.hilfe.themen, QList<int>{13});
+        QVERIFY(t.meldungen.boxen.isEmpty());
+
+        QCOMPARE(
+            t.dateiLesen(QStringLiteral("Vokabeln/Französisch/Fehlerkasten.dat")),
+            QByteArray("Quorvant 2000-File\r\ndas Haus@the house [the home] [the building]\r\ndie Katze@the cat\r\n"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Französisch/Lektionen.dat")),
+                 QByteArray("Quorvant 2000-File\r\nFehlerkasten\r\nLektion 1\r\n"));
+        QCOMPARE(
+            protokollbytes(t),
+            alteZeile
+                + "Anna@Franz\xF6sisch@Lektion 1@1@2@3@33%@5@00:01:35 Stunde(n)@31 Sekunde(n)@14:05:09@11.12.2026\r\n");
+        const Einstellungen &e = t.umgebung().einstellungen;
+        QCOMPARE(e.BerichtungsWindow, 1);
+        QCOMPARE(e.AkustischSignalisieren, 1);
+        QCOMPARE(e.ResultWindow, 1);
+        QCOMPARE(t.umgebung().katalog.lektion(), QStringLiteral("Lektion 1"));
+    }
+
+    void tastaturRichtungUndErsterBuchstabe()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.Abfragerichtung = false;
+        e.ErsterBuchstabe = 1;
+        e.Schreibung = 0;
+        e.Muddled = 1;
+        e.BerichtungsWindow = 0;
+        e.ResultWindow = 0;
+        t.zufall.zahlen = {0.0f}; // step 200: with 3 entries the order is 2, 1, 3
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            QCOMPARE(text(w, "lblDeutsch"), QStringLiteral("Englisch:"));
+            QCOMPARE(text(w, "lblSprache"), QStringLiteral("Deutsch:"));
+            QCOMPARE(text(w, "lblSchreibungBeachten"), QStringLiteral("NEIN"));
+            QCOMPARE(text(w, "lblMuddled"), QStringLiteral("JA"));
+            auto *feld = Kind<QLineEdit>(w, "txtSprache");
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the dog"));
+            QCOMPARE(feld->text(), QStringLiteral("d"));
+            QCOMPARE(feld->cursorPosition(), 1);
+            QCOMPARE(w->focusWidget(), feld);
+            QVERIFY(!feld->hasSelectedText());
+            QTest::keyClicks(feld, QStringLiteral("ER HUND"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            QCOMPARE(text(w, "lblRichtig"), QStringLiteral("1"));
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the house [the home] [the building]"));
+            QCOMPARE(feld->text(), QStringLiteral("d"));
+            QCOMPARE(w->focusWidget(), feld);
+            QTest::keyClicks(feld, QStringLiteral("as Heim"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            QCOMPARE(text(w, "lblFalsch"), QStringLiteral("1"));
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the cat"));
+            // The hint deleted and the whole answer typed counts alike.
+            feld->clear();
+            QTest::keyClicks(feld, QStringLiteral("die katze"));
+            QTest::keyClick(feld, Qt::Key_Enter);
+        });
+        QCOMPARE(t.meldungen.signaltoene, 0);
+        // German side first, whatever the direction.
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
+        QCOMPARE(protokollbytes(t), QByteArray("Anna@Englisch@Lektion 1@2@1@3@66%@3@00:00:00 Stunde(n)@0 Sekunde(n)"
+                                               "@14:05:09@11.12.2026\r\n"));
+    }
+
+    void korrekturUndErgebnisAbschalten()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        int korrekturen = 0;
+        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+            Kind<QCheckBox>(r, "chkErgebnisAnzeigen")->setChecked(false);
+            klicken(r, QStringLiteral("btnOK"));
+        });
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                ++korrekturen;
+                Kind<QCheckBox>(k, "chkDialogZeigen")->setChecked(false);
+                Kind<QCheckBox>(k, "chkAkustischSignalisieren")->setChecked(false);
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            antworten(w, QStringLiteral("falsch"));
+            QCOMPARE(t.meldungen.signaltoene, 1);
+            QCOMPARE(t.umgebung().einstellungen.BerichtungsWindow, 0);
+            QCOMPARE(t.umgebung().einstellungen.AkustischSignalisieren, 0);
+            // No dialog and no beep for the next wrong answer.
+            antworten(w, QStringLiteral("falsch"));
+            QCOMPARE(text(w, "lblFalsch"), QStringLiteral("2"));
+            antworten(w, QStringLiteral("falsch"));
+        });
+        QCOMPARE(korrekturen, 1);
+        QCOMPARE(t.meldungen.signaltoene, 1);
+        QCOMPARE(t.umgebung().einstellungen.ResultWindow, 0);
+
+        // The next test shows no result dialog; error box off: nothing collected.
+        t.umgebung().einstellungen.Fehlerkasten = 0;
+        QFile::remove(t.pfad(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")));
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (int i = 0; i < 3; ++i)
+                antworten(w, QStringLiteral("falsch"));
+        });
+        QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")));
+        QCOMPARE(protokollbytes(t).count('\n'), 2);
+    }
+
+    void abbrechen()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        t.umgebung().einstellungen.BerichtungsWindow = 0;
+        t.meldungen.antworten = {Antwort::Nein, Antwort::Ja};
+        const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            antworten(w, QStringLiteral("falsch"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+            QVERIFY(w->isVisible());
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("der Hund"));
+            antworten(w, QStringLiteral("falsch"));
+            // Escape presses "&Abbrechen".
+            QTest::keyClick(Kind<QLineEdit>(w, "txtSprache"), Qt::Key_Escape);
+        });
+        QCOMPARE(rueckgabe, int(QDialog::Rejected));
+        QCOMPARE(t.meldungen.boxen.size(), 2);
+        const TestMeldungen::Box &frage = t.meldungen.boxen.at(1);
+        QCOMPARE(frage.text,
+                 QStringLiteral("Wenn Du die Abfrage abbrichst, werden die nichtgekonnten Vokabeln nicht in "
+                                "die Lektion 'Fehlerkasten' übertragen, der Protokolldatei wird kein weiterer "
+                                "Eintrag hinzugefügt und es wird kein abschließender Bericht angezeigt.\n\n"
+                                "Möchtest Du die Abfrage dennoch abbrechen ?"));
+        QCOMPARE(frage.titel, QStringLiteral("Vokabeln abfragen"));
+        QCOMPARE(frage.symbol, Symbol::Frage);
+        QVERIFY(frage.frage);
+        QCOMPARE(frage.knoepfe, Knoepfe::JaNein);
+        QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")));
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{"Lektion 1"});
+    }
+
+    void fehlerkastenAbfragen_data()
+    {
+        QTest::addColumn<int>("gekonnteEntfernen");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray vorher("Quorvant 2000-File\r\nA@a\r\nB@b\r\nC@c\r\nD@d\r\n");
+        QTest::newRow("Gekonnte bleiben") << 0 << vorher;
+        QTest::newRow("Gekonnte entfernen") << 1 << QByteArray("Quorvant 2000-File\r\nB@b\r\nD@d\r\n");
+    }
+
+    void fehlerkastenAbfragen()
+    {
+        QFETCH(int, gekonnteEntfernen);
+        QFETCH(QByteArray, danach);
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Fehlerkasten"), {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}});
+        t.umgebung().einstellungen.GekonnteEntfernen = gekonnteEntfernen;
+        t.umgebung().einstellungen.BerichtungsWindow = 0;
+        t.umgebung().einstellungen.ResultWindow = 0;
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (const QString &antwort : QStringList{"a", "x", "c", "y"})
+                antworten(w, antwort);
+        });
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), danach);
+        QCOMPARE(protokollbytes(t), QByteArray("Anna@Englisch@Fehlerkasten@2@2@4@50%@4@00:00:00 Stunde(n)@0 Sekunde(n)"
+                                               "@14:05:09@11.12.2026\r\n"));
+    }
+
+    void mixer()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Fehlerkasten"), {{"A", "a"}});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Tiere"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.BerichtungsWindow = 0;
+        e.ResultWindow = 0;
+        e.DruckerBenutzen = 1;
+        abfragen(
+            t.umgebung(),
+            [&](frmAbfrage *w) {
+                QCOMPARE(w->Modus(), QStringLiteral("Mixer"));
+                QCOMPARE(text(w, "lblVokNr"), QStringLiteral("Vokabel Nr. 1 von 2 --> noch 2 Vokabeln zu wiederholen"));
+                QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("der Hund"));
+                antworten(w, QStringLiteral("the dog"));
+                antworten(w, QStringLiteral("a cat"));
+            },
+            [](frmAbfrage &abfrage) {
+                abfrage.MixerVokabelnSetzen({"der Hund", "die Katze"}, {"the dog", "the cat"});
+            });
+        // Not a test of the error box itself: it keeps its entry and gains the new one.
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
+                 QByteArray("Quorvant 2000-File\r\nA@a\r\ndie Katze@the cat\r\n"));
+        QCOMPARE(protokollbytes(t), QByteArray("Anna@Englisch@Vokabel-Mixer@1@1@2@50%@4@00:00:00 Stunde(n)@0 Sekunde(n)"
+                                               "@14:05:09@11.12.2026\r\n"));
+        // No lesson line in the transcript of a mixer test.
+        QCOMPARE(t.drucker.zeilen().mid(0, 4),
+                 QStringList({"Abfrage vom: 11.12.26, 14:05:09 Uhr", "Sprache: Englisch", "Benutzer: Anna", ""}));
+    }
+
+    void zeitlimitAnzeige()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Zwanzig"), Testumgebung::vokabeln(20));
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.Zeitlimit = 1;
+        e.Absolut = false;
+        e.IndividuellTime = 3;
+        t.meldungen.antworten = {Antwort::Ja};
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *balken = Kind<QProgressBar>(w, "prgZeitlimit");
+            auto *label = Kind<QLabel>(w, "lblZeitlimit");
+            QVERIFY(balken->isVisible());
+            QVERIFY(label->isVisible());
+            QCOMPARE(balken->maximum(), 60);
+            QCOMPARE(balken->value(), 60);
+            QCOMPARE(label->text(), QStringLiteral("Noch 60 Sekunden ..."));
+            const QColor schwarz = label->palette().color(QPalette::WindowText);
+            QVERIFY(Kind<QTimer>(w, "tmeZeitlimit")->isActive());
+            QCOMPARE(Kind<QTimer>(w, "tmeZeitlimit")->interval(), 1000);
+            w->ZeitlimitTakt();
+            QCOMPARE(label->text(), QStringLiteral("Noch 59 Sekunden ..."));
+            QCOMPARE(balken->value(), 59);
+            for (int i = 2; i <= 51; ++i)
+                w->ZeitlimitTakt();
+            QCOMPARE(label->text(), QStringLiteral("Noch 9 Sekunden ..."));
+            QCOMPARE(label->palette().color(QPalette::WindowText), schwarz);
+            w->ZeitlimitTakt();
+            QCOMPARE(label->text(), QStringLiteral("Noch 8 Sekunden ..."));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+    }
+
+    void zeitablauf()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5);
+        Sobald ergebnis(QStringLiteral("frmResults"), [](QWidget *r) { klicken(r, QStringLiteral("btnOK")); });
+        const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            antworten(w, QStringLiteral("falsch"));
+            antworten(w, QStringLiteral("the dog"));
+            for (int i = 0; i < 5; ++i)
+                w->ZeitlimitTakt();
+            QVERIFY(w->isVisible());
+            QVERIFY(t.meldungen.boxen.isEmpty());
+            w->ZeitlimitTakt();
+            QVERIFY(!w->isVisible());
+            QVERIFY(!Kind<QTimer>(w, "tmeZeitlimit")->isActive());
+        });
+        QCOMPARE(rueckgabe, int(QDialog::Rejected));
+        QCOMPARE(t.meldungen.texte(), QStringList{zeitablaufText()});
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Vokabeln abfragen"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Information);
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+        QVERIFY(!ergebnis.ausgefuehrt());
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList({"Fehlerkasten", "Lektion 1"}));
+    }
+
+    void zeitablaufOhneFehlerkasten()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 0);
+        e.Fehlerkasten = 0;
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            QCOMPARE(text(w, "lblZeitlimit"), QStringLiteral("Noch 0 Sekunden ..."));
+            antworten(w, QStringLiteral("falsch"));
+            w->ZeitlimitTakt();
+        });
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")));
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+    }
+
+    void zeitablaufBeiOffenerKorrektur()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5, true);
+        bool korrekturGeschlossen = false;
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                // The countdown goes on while the correction dialog is open.
+                for (int i = 0; i < 6; ++i)
+                    w->ZeitlimitTakt();
+                korrekturGeschlossen = !k->isVisible();
+                QVERIFY(t.meldungen.boxen.isEmpty());
+            });
+            antworten(w, QStringLiteral("falsch"));
+            QVERIFY(korrektur.ausgefuehrt());
+            // Further ticks change nothing.
+            w->ZeitlimitTakt();
+        });
+        QVERIFY(korrekturGeschlossen);
+        QCOMPARE(t.meldungen.texte(), QStringList{zeitablaufText()});
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+        // Only its OK button switches the correction dialog off.
+        QCOMPARE(e.BerichtungsWindow, 1);
+    }
+
+    void zeitablaufBeiOffenerAbbruchfrage_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Ja") << int(Antwort::Ja);
+        QTest::newRow("Nein") << int(Antwort::Nein);
+    }
+
+    void zeitablaufBeiOffenerAbbruchfrage()
+    {
+        QFETCH(int, antwort);
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5);
+        t.meldungen.antworten = {static_cast<Antwort>(antwort)};
+        frmAbfrage *abfrage = nullptr;
+        t.meldungen.beiBox = [&](const TestMeldungen::Box &box) {
+            if (box.frage) {
+                for (int i = 0; i < 6; ++i)
+                    abfrage->ZeitlimitTakt();
+            }
+        };
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            abfrage = w;
+            antworten(w, QStringLiteral("falsch"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+        t.meldungen.beiBox = nullptr;
+        QCOMPARE(t.meldungen.boxen.size(), 2);
+        QCOMPARE(t.meldungen.letzte().text, zeitablaufText());
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+    }
+
+    void zeitablaufBeiEchterAbbruchfrage()
+    {
+        // The real message boxes: the question open when the time runs out closes itself.
+        Testumgebung t;
+        QtMeldungen meldungen;
+        const auto u = mitDienst(t, meldungen, t.drucker);
+        Umgebung &umgebung = *u;
+        vorbereiten(t, umgebung, QStringLiteral("Lektion 1"), tiere());
+        zeitlimitSetzen(umgebung.einstellungen, 5);
+        frmAbfrage *abfrage = nullptr;
+        bool frageGeschlossen = false;
+        Sobald frage(meldung(QStringLiteral("Wenn Du die Abfrage abbrichst")), [&](QWidget *box) {
+            for (int i = 0; i < 6; ++i)
+                abfrage->ZeitlimitTakt();
+            frageGeschlossen = !box->isVisible();
+        });
+        QString zeitTitel;
+        Sobald zeit(meldung(QStringLiteral("Leider ist die Zeit abgelaufen")), [&](QWidget *box) {
+            zeitTitel = box->windowTitle();
+            static_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+        });
+        abfragen(umgebung, [&](frmAbfrage *w) {
+            abfrage = w;
+            antworten(w, QStringLiteral("falsch"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+        QVERIFY(frage.ausgefuehrt());
+        QVERIFY(frageGeschlossen);
+        QVERIFY(zeit.ausgefuehrt());
+        QCOMPARE(zeitTitel, QStringLiteral("Vokabeln abfragen"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenMitHaus());
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+    }
+
+    void lektionNichtLesbarOderLeer()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        QVERIFY(QFile::remove(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektion 1.dat"))));
+        QVERIFY(QDir().mkdir(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektion 1.dat"))));
+        t.umgebung().einstellungen.DruckerBenutzen = 1;
+        {
+            frmAbfrage abfrage(t.umgebung(), nullptr);
+            QCOMPARE(abfrage.exec(), int(QDialog::Rejected));
+            QVERIFY(!abfrage.isVisible());
+        }
+        QCOMPARE(t.meldungen.texte(), QStringList{"Die Lektion 'Lektion 1' kann nicht gelesen werden.\n"
+                                                  "Die Abfrage kann daher nicht gestartet werden."});
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Vokabeln abfragen"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Fehler);
+        QVERIFY(t.drucker.protokoll.isEmpty());
+
+        t.meldungen.leeren();
+        QVERIFY(QDir().rmdir(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektion 1.dat"))));
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 1"), {});
+        {
+            frmAbfrage abfrage(t.umgebung(), nullptr);
+            QCOMPARE(abfrage.exec(), int(QDialog::Rejected));
+        }
+        QCOMPARE(t.meldungen.texte(), QStringList{"Die Lektion 'Lektion 1' enthält keine Vokabeln.\n"
+                                                  "Die Abfrage kann daher nicht gestartet werden."});
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Information);
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+    }
+
+    void mitschrift()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.DruckerBenutzen = 1;
+        e.BerichtungsWindow = 0;
+        e.ResultWindow = 0;
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            QCOMPARE(t.drucker.protokoll.size(), 6);
+            antworten(w, QStringLiteral("the home"));
+            antworten(w, QStringLiteral("a dog"));
+            antworten(w, QString());
+        });
+        QCOMPARE(t.drucker.protokoll, QStringList({"Zeile:Abfrage vom: 11.12.26, 14:05:09 Uhr",
+                                                   "Zeile:Sprache: Englisch",
+                                                   "Zeile:Lektion: Lektion 1",
+                                                   "Zeile:Benutzer: Anna",
+                                                   "Linie:0;1010;10000;1010",
+                                                   "Zeile:",
+                                                   "Zeile:Frage: das Haus",
+                                                   "Zeile:Antwort: the home",
+                                                   "Zeile:Richtig !",
+                                                   "Zeile:",
+                                                   "Zeile:Frage: der Hund",
+                                                   "Zeile:Antwort: a dog",
+                                                   "Zeile:Falsch. Richtig wäre gewesen:",
+                                                   "Zeile:the dog",
+                                                   "Zeile:",
+                                                   "Zeile:Frage: die Katze",
+                                                   "Zeile:Antwort: ",
+                                                   "Zeile:Falsch. Richtig wäre gewesen:",
+                                                   "Zeile:the cat",
+                                                   "Zeile:",
+                                                   "Ende"}));
+        QVERIFY(t.meldungen.boxen.isEmpty());
+    }
+
+    void druckfehlerBeendetDieAbfrageNicht()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        t.umgebung().einstellungen.DruckerBenutzen = 1;
+        t.umgebung().einstellungen.BerichtungsWindow = 0;
+        t.drucker.beendenGelingt = false;
+        bool ergebnisGezeigt = false;
+        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+            // The printing failure was reported before.
+            ergebnisGezeigt = t.meldungen.boxen.size() == 1;
+            klicken(r, QStringLiteral("btnOK"));
+        });
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (int i = 0; i < 3; ++i)
+                antworten(w, QStringLiteral("falsch"));
+        });
+        QVERIFY(ergebnisGezeigt);
+        QCOMPARE(t.meldungen.texte(), QStringList{"Während dem aktuellen Druckvorgang ist ein Fehler aufgetreten."});
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Fehler P-0001"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Information);
+        QCOMPARE(protokollbytes(t).count('\n'), 1);
+    }
+
+    void mitschriftAlsPdf_data()
+    {
+        QTest::addColumn<bool>("schreibbar");
+        QTest::newRow("PDF") << true;
+        QTest::newRow("Ziel nicht schreibbar") << false;
+    }
+
+    void mitschriftAlsPdf()
+    {
+        QFETCH(bool, schreibbar);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (schreibbar && pdftotext.isEmpty())
+            QSKIP("pdftotext fehlt");
+        Testumgebung t;
+        QtDrucker drucker;
+        const QString datei =
+            schreibbar ? t.pfad(QStringLiteral("mitschrift.pdf")) : t.pfad(QStringLiteral("fehlt/mitschrift.pdf"));
+        drucker.pdfAusgabe(datei);
+        const auto u = mitDienst(t, t.meldungen, drucker);
+        Umgebung &umgebung = *u;
+        vorbereiten(t, umgebung, QStringLiteral("Lektion 1"), tiere(), QStringLiteral("Französisch"));
+        Einstellungen &e = umgebung.einstellungen;
+        e.DruckerBenutzen = 1;
+        e.BerichtungsWindow = 0;
+        e.ResultWindow = 0;
+        abfragen(umgebung, [&](frmAbfrage *w) {
+            antworten(w, QStringLiteral("the building"));
+            antworten(w, QStringLiteral("le chien"));
+            antworten(w, QStringLiteral("the cat"));
+        });
+        // Printing or not, the test is logged.
+        QCOMPARE(protokollbytes(t).count('\n'), 1);
+        if (!schreibbar) {
+            QCOMPARE(t.meldungen.texte(),
+                     QStringList{"Während dem aktuellen Druckvorgang ist ein Fehler aufgetreten."});
+            QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Fehler P-0001"));
+            return;
+        }
+        QVERIFY(t.meldungen.boxen.isEmpty());
+        QProcess prozess;
+        prozess.start(pdftotext, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QStringList zeilen;
+        for (const QString &zeile : QString::fromUtf8(prozess.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (!zeile.trimmed().isEmpty())
+                zeilen.append(zeile.trimmed());
+        }
+        QCOMPARE(zeilen,
+                 QStringList({"Abfrage vom: 11.12.26, 14:05:09 Uhr", "Sprache: Französisch", "Lektion: Lektion 1",
+                              "Benutzer: Anna", "Frage: das Haus", "Antwort: the building", "Richtig !",
+                              "Frage: der Hund", "Antwort: le chien", "Falsch. Richtig wäre gewesen:", "the dog",
+                              "Frage: die Katze", "Antwort: the cat", "Richtig !"}));
+    }
+
+    void sonderzeichenUndHilfe()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        t.meldungen.antworten = {Antwort::Ja};
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *feld = Kind<QLineEdit>(w, "txtSprache");
+            feld->setText(QStringLiteral("the ho"));
+            // The picker chose nothing: the answer stays as typed, the caret at its end.
+            QTest::mouseDClick(feld, Qt::LeftButton);
+            QCOMPARE(feld->text(), QStringLiteral("the ho"));
+            QCOMPARE(feld->cursorPosition(), 6);
+            QVERIFY(w->isVisible());
+            klicken(w, QStringLiteral("btnHilfe"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+        QCOMPARE(t.hilfe.themen, QList<int>{4});
+    }
+
+    void fensterAnsehen()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"),
+                    {{"das Haus", "the house [the home] [the building] [the dwelling place of a family]"},
+                     {"die Sehenswürdigkeit", "the sight"}},
+                    QStringLiteral("Französisch"));
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.ErsterBuchstabe = 1;
+        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+            ansehen(r, QStringLiteral("frmResults"));
+            klicken(r, QStringLiteral("btnOK"));
+        });
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            ansehen(w, QStringLiteral("frmAbfrage"));
+            {
+                Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                    ansehen(k, QStringLiteral("frmFalscheEingabe-Liste"));
+                    klicken(k, QStringLiteral("btnOK"));
+                });
+                antworten(w, QStringLiteral("the flat with a rather long answer that does not fit"));
+            }
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                ansehen(k, QStringLiteral("frmFalscheEingabe"));
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            antworten(w, QString());
+        });
+
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = 180;
+        t.meldungen.antworten = {Antwort::Ja};
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (int i = 0; i < 173; ++i)
+                w->ZeitlimitTakt();
+            ansehen(w, QStringLiteral("frmAbfrage-Zeitlimit"));
+            klicken(w, QStringLiteral("btnAbbrechen"));
+        });
+
+        frmFehlerkastenAktualisierung aktualisierung(t.umgebung(), {}, false);
+        aktualisierung.show();
+        aktualisierung.FortschrittZeigen(
+            {QStringLiteral("Noch nicht vorhandene Einträge werden hinzugefügt"), 40, 100});
+        ansehen(&aktualisierung, QStringLiteral("frmFehlerkastenAktualisierung"));
+        aktualisierung.hide();
+    }
+};
+
+LEXIBOR_TEST_MAIN(tst_Abfrage)
+#include "tst_abfrage.moc"
