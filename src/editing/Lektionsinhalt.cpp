@@ -1,0 +1,19 @@
+#include "editing/Lektionsinhalt.h"
+
+#include "core/Vokabelspeicher.h"
+
+Lektionsinhalt LektionEinlesen(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion)
+{
+    Lektionsinhalt inhalt;
+    const auto pfad = speicher.lektionsDatei(sprache, lektion);
+    const auto zeilen = pfad ? speicher.listeLesen(*pfad) : std::nullopt;
+    if (!zeilen)
+        return inhalt;
+    for (const QString &zeile : *zeilen) {
+        if (!zeile.contains(QLatin1Char('@')))
+            return inhalt;
+        inhalt.vokabeln.append(VokabelAusZeile(zeile));
+    }
+    inhalt.vollstaendig = true;
+    return inhalt;
+}
