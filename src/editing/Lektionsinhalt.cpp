@@ -1,6 +1,7 @@
 #include "editing/Lektionsinhalt.h"
 
 #include "core/Vokabelspeicher.h"
+#include "platform/Meldungen.h"
 
 Lektionsinhalt LektionEinlesen(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion)
 {
@@ -16,4 +17,10 @@ Lektionsinhalt LektionEinlesen(const Vokabelspeicher &speicher, const QString &s
     }
     inhalt.vollstaendig = true;
     return inhalt;
+}
+
+void LektionsfehlerMelden(Meldungen &meldungen, int nummer)
+{
+    meldungen.zeigen(QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff."), QStringLiteral("Fehler %1").arg(nummer),
+                     Symbol::Fehler);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class Meldungen;
 class Vokabelspeicher;
 
 // What the entry dialog and the vocabulary editor read of a lesson: the entries in file
@@ -18,3 +19,7 @@ struct Lektionsinhalt
 };
 
 Lektionsinhalt LektionEinlesen(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion);
+
+// A lesson that could not be read or written: "Schwerer I/O-Fehler bei Dateizugriff." under
+// the title "Fehler " + the number of the window that reports it.
+void LektionsfehlerMelden(Meldungen &meldungen, int nummer);

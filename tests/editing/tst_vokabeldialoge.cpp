@@ -641,9 +641,8 @@ private slots:
         QCOMPARE(anzahl, 42);
         QCOMPARE(kind(&picker, QStringLiteral("Zeichen(37)"))->text(), QStringLiteral("&Abbrechen"));
         QCOMPARE(picker.windowTitle(), QStringLiteral("Sonderzeichen"));
-        QVERIFY(Kind<QLabel>(&picker, QStringLiteral("lblInfoText"))
-                    ->text()
-                    .startsWith(QLatin1String("In beinahe allen Fremdsprachen")));
+        QVERIFY(
+            text(&picker, QStringLiteral("lblInfoText")).startsWith(QLatin1String("In beinahe allen Fremdsprachen")));
         picker.close();
     }
 
@@ -828,11 +827,30 @@ private slots:
         QCOMPARE(t.dateiLesen(lektionspfad()), lektionsdatei({"das Haus@the house"}));
     }
 
+    // Change mode without a row to change does not open.
+    void aendernOhneZeile()
+    {
+        Testumgebung t;
+        starten(t, lektionsdatei({"das Haus@the house"}));
+        Vokabelliste liste(QStringLiteral("Englisch"));
+        QVERIFY(liste.laden(t.umgebung().speicher, QStringLiteral("Lektion 1")));
+        frmVokabelnHinzufuegen dialog(t.umgebung(), nullptr);
+        dialog.Modus = QStringLiteral("Ändern");
+        dialog.aenderungszielSetzen(&liste, -1);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(dialog.Modus, QString());
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        QCOMPARE(t.meldungen.letzte().text, ioFehler());
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Fehler 1"));
+        QVERIFY(!liste.geaendert());
+    }
+
     void entfernenMitteUndOK()
     {
         Testumgebung t;
         starten(t, lektionsdatei({"a@1", "b@2", "c@3", "d@4"}));
         frmVokabelnBearbeiten editor(t.umgebung(), nullptr);
+        QAbstractItemModelTester pruefer(&editor.liste(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QStringList nr, deutsch;
         int gewaehlt = -1;
         ausfuehren(editor, [&] {
@@ -857,6 +875,7 @@ private slots:
         Testumgebung t;
         starten(t, lektionsdatei({"a@1", "b@2"}));
         frmVokabelnBearbeiten editor(t.umgebung(), nullptr);
+        QAbstractItemModelTester pruefer(&editor.liste(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         int gewaehlt = -1;
         ausfuehren(editor, [&] {
             zeileWaehlen(&editor, 1);
@@ -888,6 +907,7 @@ private slots:
         Testumgebung t;
         starten(t, lektionsdatei({"der Baum@the tree", "das Haus@the house", "Anfang@beginning", "ähnlich@similar"}));
         frmVokabelnBearbeiten editor(t.umgebung(), nullptr);
+        QAbstractItemModelTester pruefer(&editor.liste(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QStringList nachErstem, nachZweitem, nr;
         int gewaehlt = -1;
         ausfuehren(editor, [&] {

@@ -46,9 +46,6 @@ frmSonderzeichen::frmSonderzeichen(Umgebung &umgebung, QWidget *parent)
                        "Sobald Du auf eines der unten aufgeführten Sonderzeichen klickst, wird dieses in die "
                        "aktuelle Textbox eingefügt."),
         this);
-    information->setObjectName(QStringLiteral("frmInformation"));
-    information->bild()->setObjectName(QStringLiteral("imgInformation"));
-    information->text()->setObjectName(QStringLiteral("lblInfoText"));
 
     auto *rahmen = new QGroupBox(QStringLiteral("Sonderzeichen"), this);
     rahmen->setObjectName(QStringLiteral("Frame1"));
@@ -66,7 +63,6 @@ frmSonderzeichen::frmSonderzeichen(Umgebung &umgebung, QWidget *parent)
             knopf->setObjectName(zeichenName(taste.index));
             knopf->setFont(zeichenschrift);
             knopf->setFixedSize(28, 28);
-            knopf->setAutoDefault(false);
             connect(knopf, &QPushButton::clicked, this, [this, zeichen] {
                 m_gewaehlt = zeichen;
                 schliessen(QDialog::Accepted);
@@ -86,7 +82,6 @@ frmSonderzeichen::frmSonderzeichen(Umgebung &umgebung, QWidget *parent)
 
     auto *abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), rahmen);
     abbrechen->setObjectName(zeichenName(abbrechenIndex));
-    abbrechen->setAutoDefault(false);
     connect(abbrechen, &QPushButton::clicked, this, [this] {
         m_gewaehlt.clear();
         schliessen();

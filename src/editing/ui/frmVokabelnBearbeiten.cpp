@@ -3,7 +3,9 @@
 #include "core/Umgebung.h"
 #include "core/ui/Informationsrahmen.h"
 #include "editing/Lektionsausdruck.h"
+#include "editing/Lektionsinhalt.h"
 #include "editing/Vokabelliste.h"
+#include "editing/ui/Lektionszeile.h"
 #include "editing/ui/frmVokabelnHinzufuegen.h"
 #include "platform/Meldungen.h"
 #include "platform/Uhr.h"
@@ -18,15 +20,8 @@
 
 namespace {
 
-QString fehlertext()
-{
-    return QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.");
-}
-
-QString fehlertitel()
-{
-    return QStringLiteral("Fehler 5");
-}
+// The number in the title of the editor's file error.
+constexpr int fehlernummer = 5;
 
 } // namespace
 
@@ -46,9 +41,6 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
                        "linken Spalte klicken und anschließend die gewünschte Schaltfläche betätigen. Alle "
                        "Änderungen treten erst nach Betätigung der Schaltfläche 'OK' in Kraft."),
         this);
-    information->setObjectName(QStringLiteral("frmInformation"));
-    information->bild()->setObjectName(QStringLiteral("imgInformation"));
-    information->text()->setObjectName(QStringLiteral("lblInfoText"));
 
     auto *rahmen = new QGroupBox(QStringLiteral("Vokabeln"), this);
     rahmen->setObjectName(QStringLiteral("Frame1"));
@@ -72,21 +64,11 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     connect(kopf, &QHeaderView::sectionClicked, this, &frmVokabelnBearbeiten::sortieren);
     connect(m_lstVokabeln, &QTreeView::doubleClicked, this, &frmVokabelnBearbeiten::aendern);
 
-    auto *imgInfo = new QLabel(rahmen);
-    imgInfo->setObjectName(QStringLiteral("imgInfo"));
-    imgInfo->setPixmap(Bildchen(Bild::Info).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto *lblAktuelleLektion = new QLabel(QStringLiteral("Aktuelle Lektion:"), rahmen);
-    lblAktuelleLektion->setObjectName(QStringLiteral("lblAktuelleLektion"));
-    m_lblLektion = new QLabel(rahmen);
-    m_lblLektion->setObjectName(QStringLiteral("lblLektion"));
-    m_lblLektion->setTextFormat(Qt::PlainText);
-    auto *zustand = new QHBoxLayout;
-    zustand->addWidget(imgInfo);
-    zustand->addWidget(lblAktuelleLektion);
-    zustand->addWidget(m_lblLektion, 1);
+    const Lektionszeile zeile = LektionszeileErstellen(rahmen);
+    m_lblLektion = zeile.lektion;
     auto *rahmenLayout = new QVBoxLayout(rahmen);
     rahmenLayout->addWidget(m_lstVokabeln);
-    rahmenLayout->addLayout(zustand);
+    rahmenLayout->addLayout(zeile.layout);
 
     m_btnAendern = new QPushButton(QStringLiteral("&Ändern"), this);
     m_btnAendern->setObjectName(QStringLiteral("btnAktion(1)"));
@@ -141,7 +123,7 @@ void frmVokabelnBearbeiten::laden()
     const bool geladen = m_liste->laden(m_umgebung.speicher, m_lektion);
     zeileWaehlen(0);
     if (!geladen)
-        m_umgebung.dienste.meldungen.zeigen(fehlertext(), fehlertitel(), Symbol::Fehler);
+        LektionsfehlerMelden(m_umgebung.dienste.meldungen, fehlernummer);
     // A list that lacks entries of the file stays as it is, so it can never replace the file.
     const bool bearbeitbar = m_liste->bearbeitbar();
     m_btnAendern->setEnabled(bearbeitbar);
@@ -234,7 +216,7 @@ bool frmVokabelnBearbeiten::VokabelnSichern()
 {
     if (m_liste->sichern(m_umgebung.speicher, m_lektion))
         return true;
-    m_umgebung.dienste.meldungen.zeigen(fehlertext(), fehlertitel(), Symbol::Fehler);
+    LektionsfehlerMelden(m_umgebung.dienste.meldungen, fehlernummer);
     return false;
 }
 

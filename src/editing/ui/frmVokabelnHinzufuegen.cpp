@@ -4,8 +4,10 @@
 #include "core/Umgebung.h"
 #include "core/ui/Informationsrahmen.h"
 #include "core/ui/Zeichenpruefer.h"
+#include "editing/Lektionsinhalt.h"
 #include "editing/Vokabeleingabe.h"
 #include "editing/Vokabelliste.h"
+#include "editing/ui/Lektionszeile.h"
 #include "editing/ui/Sonderzeichen.h"
 #include "platform/Meldungen.h"
 
@@ -21,16 +23,8 @@
 namespace {
 
 constexpr int hoechstlaenge = 150;
-
-QString fehlertext()
-{
-    return QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.");
-}
-
-QString fehlertitel()
-{
-    return QStringLiteral("Fehler 1");
-}
+// The number in the title of this dialog's file error.
+constexpr int fehlernummer = 1;
 
 } // namespace
 
@@ -47,9 +41,6 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
                        "'[ ... ]' setzen. Auch Sonderzeichen können leicht eingefügt werden: Klicke doppelt auf "
                        "das betreffende Textfeld."),
         this);
-    information->setObjectName(QStringLiteral("frmInformation"));
-    information->bild()->setObjectName(QStringLiteral("imgInformation"));
-    information->text()->setObjectName(QStringLiteral("lblInfoText"));
 
     auto *rahmen = new QGroupBox(QStringLiteral("Vokabel - Bedeutung"), this);
     rahmen->setObjectName(QStringLiteral("frameVokabelBedeutung"));
@@ -74,23 +65,14 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
     felder->addWidget(m_txtSprache, 1, 1);
     felder->setColumnStretch(1, 1);
 
-    auto *imgInfo = new QLabel(this);
-    imgInfo->setObjectName(QStringLiteral("imgInfo"));
-    imgInfo->setPixmap(Bildchen(Bild::Info).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto *lblAktuelleLektion = new QLabel(QStringLiteral("Aktuelle Lektion:"), this);
-    lblAktuelleLektion->setObjectName(QStringLiteral("lblAktuelleLektion"));
-    m_lblLektion = new QLabel(this);
-    m_lblLektion->setObjectName(QStringLiteral("lblLektion"));
-    m_lblLektion->setTextFormat(Qt::PlainText);
+    const Lektionszeile zeile = LektionszeileErstellen(this);
+    m_lblLektion = zeile.lektion;
     auto *lblVokabelNrInfoText = new QLabel(QStringLiteral("Vokabel Nr.:"), this);
     lblVokabelNrInfoText->setObjectName(QStringLiteral("lblVokabelNrInfoText"));
     m_lblVokabelNr = new QLabel(this);
     m_lblVokabelNr->setObjectName(QStringLiteral("lblVokabelNr"));
     m_lblVokabelNr->setMinimumWidth(40);
-    auto *zustand = new QHBoxLayout;
-    zustand->addWidget(imgInfo);
-    zustand->addWidget(lblAktuelleLektion);
-    zustand->addWidget(m_lblLektion, 1);
+    QHBoxLayout *zustand = zeile.layout;
     zustand->addSpacing(12);
     zustand->addWidget(lblVokabelNrInfoText);
     zustand->addWidget(m_lblVokabelNr);
@@ -108,8 +90,9 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
     connect(m_btnFertig, &QPushButton::clicked, this, &frmVokabelnHinzufuegen::fertig);
     connect(m_btnAbbrechen, &QPushButton::clicked, this, &frmVokabelnHinzufuegen::abbrechen);
 
-    // In change mode the help button stands in the middle: the spacer then balances the
-    // buttons on its left.
+    // The help button stands at the right; in change mode it moves to the middle, where
+    // the two spacers after it balance the stretch and the buttons before it.
+    m_rechts = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_ausgleich = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_btnUebernehmen);
@@ -117,7 +100,7 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
     knoepfe->addWidget(m_btnAbbrechen);
     knoepfe->addStretch();
     knoepfe->addWidget(hilfe);
-    knoepfe->addStretch(0);
+    knoepfe->addSpacerItem(m_rechts);
     knoepfe->addSpacerItem(m_ausgleich);
 
     auto *layout = new QVBoxLayout(this);
@@ -151,7 +134,7 @@ int frmVokabelnHinzufuegen::exec()
     if (!laden()) {
         Modus.clear();
         m_eingabe.reset();
-        m_umgebung.dienste.meldungen.zeigen(fehlertext(), fehlertitel(), Symbol::Fehler);
+        LektionsfehlerMelden(m_umgebung.dienste.meldungen, fehlernummer);
         return QDialog::Rejected;
     }
     m_txtDeutsch->setFocus();
@@ -177,6 +160,7 @@ bool frmVokabelnHinzufuegen::laden()
         m_lblVokabelNr->setText(QString::number(m_zeile + 1));
         const int links =
             m_btnUebernehmen->sizeHint().width() + m_btnAbbrechen->sizeHint().width() + 2 * layout()->spacing();
+        m_rechts->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
         m_ausgleich->changeSize(links, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         return true;
     }
@@ -205,7 +189,7 @@ void frmVokabelnHinzufuegen::leerMelden(bool deutsch)
 
 void frmVokabelnHinzufuegen::schreibfehlerMelden()
 {
-    m_umgebung.dienste.meldungen.zeigen(fehlertext(), fehlertitel(), Symbol::Fehler);
+    LektionsfehlerMelden(m_umgebung.dienste.meldungen, fehlernummer);
 }
 
 bool frmVokabelnHinzufuegen::PaarUebernehmen()

@@ -57,5 +57,6 @@ private:
     QPushButton *m_btnUebernehmen;
     QPushButton *m_btnFertig;
     QPushButton *m_btnAbbrechen;
+    QSpacerItem *m_rechts;
     QSpacerItem *m_ausgleich;
 };
