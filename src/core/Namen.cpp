@@ -64,7 +64,9 @@ bool lektionsnameErlaubt(QChar zeichen)
 
 bool eintragErlaubt(QChar zeichen)
 {
-    return zeichen != QLatin1Char('@') && Windows1252::darstellbar(zeichen);
+    // A pasted line break would split the lesson line; no control character belongs in an entry.
+    return zeichen != QLatin1Char('@') && zeichen.category() != QChar::Other_Control
+           && Windows1252::darstellbar(zeichen);
 }
 
 } // namespace Zeichenfilter

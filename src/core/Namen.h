@@ -19,6 +19,6 @@ namespace Zeichenfilter {
 bool sprachnameErlaubt(QChar zeichen);
 // Lesson names and the input box: the same and the full stop.
 bool lektionsnameErlaubt(QChar zeichen);
-// Either side of an entry: no "@".
+// Either side of an entry: no "@" and no control character.
 bool eintragErlaubt(QChar zeichen);
 } // namespace Zeichenfilter

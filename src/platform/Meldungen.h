@@ -19,8 +19,9 @@ public:
     virtual ~Meldungen() = default;
 
     virtual void zeigen(const QString &text, const QString &titel, Symbol symbol) = 0;
+    // vorgabe: the button Enter presses.
     virtual Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe = Knoepfe::JaNein,
-                           Symbol symbol = Symbol::Frage) = 0;
+                           Symbol symbol = Symbol::Frage, Antwort vorgabe = Antwort::Ja) = 0;
     virtual void signalton() = 0;
 };
 

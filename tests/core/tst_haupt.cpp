@@ -295,6 +295,13 @@ private slots:
         QTest::newRow("test, menu") << true << 1 << "mnuVokabelnAbfragen" << "frmAbfrage";
         QTest::newRow("test, tool bar") << true << 1 << "VokabelnAbfragen" << "frmAbfrage";
         QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen" << "frmAbfrage";
+        QTest::newRow("enter, menu") << true << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
+        QTest::newRow("enter, tool bar") << true << 3 << "VokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
+        QTest::newRow("enter, context menu") << true << 3 << "mnuKontextVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
+        QTest::newRow("edit, menu") << true << 3 << "mnuVokabelnBearbeiten" << "frmVokabelnBearbeiten";
+        QTest::newRow("edit, tool bar") << true << 3 << "VokabelnBearbeiten" << "frmVokabelnBearbeiten";
+        QTest::newRow("edit, context menu") << true << 3 << "mnuKontextVokabelnBearbeiten" << "frmVokabelnBearbeiten";
+        QTest::newRow("empty lesson offers entering") << true << 0 << "mnuVokabelnAbfragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("test offers a language") << false << -1 << "mnuVokabelnAbfragen" << "frmSprache";
         QTest::newRow("lessons offer a language") << false << -1 << "mnuLektionenBearbeiten" << "frmSprache";
         QTest::newRow("test offers a lesson") << true << -1 << "mnuVokabelnAbfragen" << "frmLektionen";

@@ -7,9 +7,10 @@ void TestMeldungen::zeigen(const QString &text, const QString &titel, Symbol sym
         beiBox(boxen.constLast());
 }
 
-Antwort TestMeldungen::fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol)
+Antwort TestMeldungen::fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol,
+                              Antwort vorgabe)
 {
-    boxen.append({text, titel, symbol, true, knoepfe});
+    boxen.append({text, titel, symbol, true, knoepfe, vorgabe});
     if (beiBox)
         beiBox(boxen.constLast());
     if (!antworten.isEmpty())

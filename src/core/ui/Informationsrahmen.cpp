@@ -8,6 +8,10 @@ Informationsrahmen::Informationsrahmen(const QString &titel, Bild bild, const QS
     , m_bild(new QLabel(this))
     , m_text(new QLabel(text, this))
 {
+    // The names the frame, its picture and its text carry in every dialog.
+    setObjectName(QStringLiteral("frmInformation"));
+    m_bild->setObjectName(QStringLiteral("imgInformation"));
+    m_text->setObjectName(QStringLiteral("lblInfoText"));
     m_bild->setPixmap(Bildchen(bild));
     m_bild->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_text->setWordWrap(true);

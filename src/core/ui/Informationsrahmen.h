@@ -6,7 +6,8 @@
 
 class QLabel;
 
-// The framed picture with an explanation that heads most dialogs.
+// The framed picture with an explanation that heads most dialogs, named as in every
+// dialog: "frmInformation" with "imgInformation" and "lblInfoText".
 class Informationsrahmen : public QGroupBox
 {
     Q_OBJECT

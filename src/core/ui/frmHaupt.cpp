@@ -8,6 +8,8 @@
 #include "platform/Meldungen.h"
 #include "editing/ui/frmLektionen.h"
 #include "editing/ui/frmSprache.h"
+#include "editing/ui/frmVokabelnBearbeiten.h"
+#include "editing/ui/frmVokabelnHinzufuegen.h"
 #include "platform/Shell.h"
 #include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmOptions.h"
@@ -541,12 +543,14 @@ void frmHaupt::lektionenBearbeiten()
 
 void frmHaupt::vokabelnEintragen()
 {
-    nochNichtVerfuegbar();
+    frmVokabelnHinzufuegen dialog(m_umgebung, this);
+    dialog.exec();
 }
 
 void frmHaupt::vokabelnBearbeiten()
 {
-    nochNichtVerfuegbar();
+    frmVokabelnBearbeiten dialog(m_umgebung, this);
+    dialog.exec();
 }
 
 void frmHaupt::abfrageStarten()

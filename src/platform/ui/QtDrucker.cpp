@@ -1,11 +1,15 @@
 #include "platform/ui/QtDrucker.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -25,6 +29,8 @@ QtDrucker::QtDrucker()
     , m_schrift(QStringLiteral("Arial"), 10)
 {
     m_printer->setDocName(QStringLiteral("Lexibor für Windows"));
+    // Room for a line of 72 characters of a 12 point monospaced font on A4 and Letter alike.
+    m_printer->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
 }
 
 QtDrucker::~QtDrucker()
@@ -38,12 +44,27 @@ void QtDrucker::pdfAusgabe(const QString &datei)
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(datei);
     m_gewaehlt = true;
+    m_pdfDatei = datei;
 }
 
 bool QtDrucker::druckerWaehlen()
 {
+    // The output is fixed to a file: there is no printer to choose.
+    if (!m_pdfDatei.isEmpty())
+        return true;
+    // Without an installed printer the dialog can only print into a file: suggest one.
+    if (m_printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+            ordner = QDir::homePath();
+        m_printer->setOutputFileName(QDir(ordner).filePath(QStringLiteral("Lexibor.pdf")));
+    }
     QPrintDialog dialog(m_printer.get(), besitzer());
     dialog.setWindowTitle(QStringLiteral("Drucken"));
+    // The program prints whole documents line by line: no page ranges, no selection. Printing
+    // into a file stays offered, so a PDF can be made where no printer is installed.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     m_gewaehlt = true;
@@ -131,7 +152,11 @@ void QtDrucker::linieZeichnen(int x1, int y1, int x2, int y2)
     if (!beginnen())
         return;
     const double f = punkteProTwip();
+    // Half a point: a hairline of the printer's resolution may vanish on paper.
+    m_painter->save();
+    m_painter->setPen(QPen(Qt::black, 10 * f));
     m_painter->drawLine(QPointF(x1 * f, y1 * f), QPointF(x2 * f, y2 * f));
+    m_painter->restore();
 }
 
 bool QtDrucker::dokumentBeenden()
@@ -144,5 +169,7 @@ bool QtDrucker::dokumentBeenden()
         ok = true; // nothing was printed
     }
     m_fehler = false;
+    m_x = 0;
+    m_y = 0;
     return ok;
 }

@@ -17,7 +17,8 @@ public:
     QtDrucker();
     ~QtDrucker() override;
 
-    // Every later document goes into this PDF file instead of a printer.
+    // Every later document goes into this PDF file instead of a printer; choosing a
+    // printer then shows no dialog.
     void pdfAusgabe(const QString &datei);
 
     bool druckerWaehlen() override;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_schrift;
+    QString m_pdfDatei;
     bool m_gewaehlt = false;
     bool m_fehler = false;
     int m_x = 0; // twips

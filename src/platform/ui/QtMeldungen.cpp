@@ -39,7 +39,7 @@ void QtMeldungen::zeigen(const QString &text, const QString &titel, Symbol symbo
     box.exec();
 }
 
-Antwort QtMeldungen::fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol)
+Antwort QtMeldungen::fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol, Antwort vorgabe)
 {
     QMessageBox box(bildFuer(symbol), titel, text, QMessageBox::NoButton, besitzer());
     QPushButton *ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
@@ -49,7 +49,12 @@ Antwort QtMeldungen::fragen(const QString &text, const QString &titel, Knoepfe k
         abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
         box.setEscapeButton(abbrechen);
     }
-    box.setDefaultButton(ja);
+    QPushButton *standard = ja;
+    if (vorgabe == Antwort::Nein)
+        standard = nein;
+    else if (vorgabe == Antwort::Abbrechen && abbrechen)
+        standard = abbrechen;
+    box.setDefaultButton(standard);
     box.exec();
     if (box.clickedButton() == ja)
         return Antwort::Ja;

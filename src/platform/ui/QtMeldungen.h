@@ -7,6 +7,7 @@ class QtMeldungen final : public Meldungen
 {
 public:
     void zeigen(const QString &text, const QString &titel, Symbol symbol) override;
-    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol) override;
+    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol,
+                   Antwort vorgabe) override;
     void signalton() override;
 };

@@ -1,0 +1,178 @@
+#include "editing/Vokabelliste.h"
+
+#include "core/Vokabelspeicher.h"
+#include "editing/Lektionsinhalt.h"
+
+#include <algorithm>
+#include <numeric>
+
+QString VokabelNummer(int position)
+{
+    return QStringLiteral("%1").arg(position, 4, 10, QLatin1Char('0'));
+}
+
+Vokabelliste::Vokabelliste(const QString &sprache, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_sprache(sprache)
+    , m_vergleich(QLocale(QLocale::German, QLocale::Germany))
+{
+    m_vergleich.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int Vokabelliste::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : anzahl();
+}
+
+int Vokabelliste::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : Spaltenzahl;
+}
+
+QString Vokabelliste::text(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= anzahl())
+        return {};
+    const Zeile &z = m_zeilen.at(zeile);
+    switch (spalte) {
+    case SpalteNr:
+        return z.nummer;
+    case SpalteDeutsch:
+        return z.vokabel.deutsch;
+    case SpalteSprache:
+        return z.vokabel.fremd;
+    default:
+        return {};
+    }
+}
+
+QVariant Vokabelliste::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return text(index.row(), index.column());
+    return {};
+}
+
+QVariant Vokabelliste::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case SpalteNr:
+        return QStringLiteral("Nr.");
+    case SpalteDeutsch:
+        return QStringLiteral("Deutsch");
+    case SpalteSprache:
+        return m_sprache;
+    default:
+        return {};
+    }
+}
+
+bool Vokabelliste::laden(const Vokabelspeicher &speicher, const QString &lektion)
+{
+    const Lektionsinhalt inhalt = LektionEinlesen(speicher, m_sprache, lektion);
+    beginResetModel();
+    m_zeilen.clear();
+    m_zeilen.reserve(inhalt.vokabeln.size());
+    for (const Vokabel &vokabel : inhalt.vokabeln)
+        m_zeilen.append({VokabelNummer(anzahl() + 1), vokabel});
+    m_vollstaendig = inhalt.vollstaendig;
+    m_geaendert = false;
+    endResetModel();
+    return m_vollstaendig && !m_zeilen.isEmpty();
+}
+
+QList<Vokabel> Vokabelliste::vokabeln() const
+{
+    QList<Vokabel> liste;
+    liste.reserve(anzahl());
+    for (const Zeile &z : m_zeilen)
+        liste.append(z.vokabel);
+    return liste;
+}
+
+void Vokabelliste::neuNummerieren(int ab)
+{
+    for (int i = ab; i < anzahl(); ++i)
+        m_zeilen[i].nummer = VokabelNummer(i + 1);
+    if (ab < anzahl())
+        emit dataChanged(index(ab, SpalteNr), index(anzahl() - 1, SpalteNr));
+}
+
+bool Vokabelliste::aendern(int zeile, const Vokabel &neu)
+{
+    if (!m_vollstaendig || zeile < 0 || zeile >= anzahl())
+        return false;
+    if (m_zeilen.at(zeile).vokabel == neu)
+        return false;
+    m_zeilen[zeile].vokabel = neu;
+    m_geaendert = true;
+    emit dataChanged(index(zeile, SpalteDeutsch), index(zeile, SpalteSprache));
+    return true;
+}
+
+int Vokabelliste::entfernen(int zeile)
+{
+    if (!m_vollstaendig || zeile < 0 || zeile >= anzahl())
+        return -1;
+    beginRemoveRows({}, zeile, zeile);
+    m_zeilen.removeAt(zeile);
+    endRemoveRows();
+    m_geaendert = true;
+    neuNummerieren(zeile);
+    return std::min(zeile, anzahl() - 1);
+}
+
+bool Vokabelliste::sortieren(int spalte)
+{
+    if (!m_vollstaendig || spalte < 0 || spalte >= Spaltenzahl)
+        return false;
+    m_richtung = m_richtung == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sort(spalte, m_richtung);
+    return true;
+}
+
+void Vokabelliste::sort(int spalte, Qt::SortOrder richtung)
+{
+    if (!m_vollstaendig || spalte < 0 || spalte >= Spaltenzahl)
+        return;
+    m_sortierspalte = spalte;
+    m_richtung = richtung;
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> reihenfolge(anzahl());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
+        const int vergleich = m_vergleich.compare(text(a, spalte), text(b, spalte));
+        return richtung == Qt::AscendingOrder ? vergleich < 0 : vergleich > 0;
+    });
+
+    QList<Zeile> sortiert;
+    sortiert.reserve(anzahl());
+    QList<int> neueStelle(anzahl());
+    for (int i = 0; i < reihenfolge.size(); ++i) {
+        sortiert.append(m_zeilen.at(reihenfolge.at(i)));
+        neueStelle[reihenfolge.at(i)] = i;
+    }
+    m_zeilen = std::move(sortiert);
+
+    const QModelIndexList alt = persistentIndexList();
+    QModelIndexList neu;
+    neu.reserve(alt.size());
+    for (const QModelIndex &i : alt)
+        neu.append(index(neueStelle.at(i.row()), i.column()));
+    changePersistentIndexList(alt, neu);
+    m_geaendert = true;
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    neuNummerieren(0);
+}
+
+bool Vokabelliste::sichern(const Vokabelspeicher &speicher, const QString &lektion) const
+{
+    if (!m_vollstaendig)
+        return false;
+    return speicher.lektionSchreiben(m_sprache, lektion, vokabeln());
+}
