@@ -7,8 +7,9 @@ Verweis::Verweis(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // Set after the interaction flags, which decide the focus policy of a label too.
     setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::StrongFocus);
     // The border is always there, so the focus frame does not move the text.
     setStyleSheet(QStringLiteral("QLabel { color: #0000ff; text-decoration: underline; border: 1px solid transparent; }"
                                  "QLabel:focus { border: 1px dotted #000000; }"));
