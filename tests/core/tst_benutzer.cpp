@@ -103,17 +103,15 @@ private slots:
         QTest::addColumn<int>("markiert");
         QTest::addColumn<QString>("gespeichert");
 
-        QTest::newRow("first start") << ""
-                                     << "" << QStringList{""} << 0 << "";
-        QTest::newRow("sorted, other case") << "Carla@anna@Ben"
-                                            << "ANNA" << QStringList{"anna", "Ben", "Carla"} << 0 << "anna@Ben@Carla";
-        QTest::newRow("last user gone") << "Anna@Ben"
-                                        << "Zoe" << QStringList{"Anna", "Ben"} << -1 << "Anna@Ben";
-        QTest::newRow("empty piece") << "Anna@@Ben"
-                                     << "Ben" << QStringList{"", "Anna", "Ben"} << 2 << "Anna@Ben";
+        // clang-format off
+        QTest::newRow("first start")        << "" << "" << QStringList{""} << 0 << "";
+        QTest::newRow("sorted, other case") << "Carla@anna@Ben" << "ANNA" << QStringList{"anna", "Ben", "Carla"} << 0
+                                            << "anna@Ben@Carla";
+        QTest::newRow("last user gone")     << "Anna@Ben" << "Zoe" << QStringList{"Anna", "Ben"} << -1 << "Anna@Ben";
+        QTest::newRow("empty piece")        << "Anna@@Ben" << "Ben" << QStringList{"", "Anna", "Ben"} << 2 << "Anna@Ben";
         QTest::newRow("blank piece left out when stored")
-            << "Anna@  @Ben"
-            << "Anna" << QStringList{"  ", "Anna", "Ben"} << 1 << "Anna@Ben";
+                                            << "Anna@  @Ben" << "Anna" << QStringList{"  ", "Anna", "Ben"} << 1 << "Anna@Ben";
+        // clang-format on
     }
     void oeffnen()
     {
@@ -201,30 +199,21 @@ private slots:
         QTest::addColumn<QString>("markiert");
         QTest::addColumn<QString>("meldung");
 
-        QTest::newRow("added and selected") << "Anna@Carla"
-                                            << "Ben"
-                                            << "btnOK(0)" << QStringList{"Anna", "Ben", "Carla"} << "Ben"
-                                            << "";
-        QTest::newRow("Abbrechen adds it all the same") << "Anna"
-                                                        << "Carla"
-                                                        << "btnOK(1)" << QStringList{"Anna", "Carla"} << "Carla"
-                                                        << "";
-        QTest::newRow("duplicate in other case") << "Anna@Ben"
-                                                 << "ANNA"
-                                                 << "btnOK(0)" << QStringList{"Anna", "Ben"} << "<keiner>"
-                                                 << QStringLiteral("Der Benutzername 'ANNA' existiert bereits.");
-        QTest::newRow("empty is no input") << "Anna"
-                                           << ""
-                                           << "btnOK(0)" << QStringList{"Anna"} << "<keiner>"
-                                           << "";
-        QTest::newRow("blanks are no input") << "Anna"
-                                             << "   "
-                                             << "btnOK(0)" << QStringList{"Anna"} << "<keiner>"
-                                             << "";
-        QTest::newRow("blanks around a name are kept") << "Anna"
-                                                       << " Ben "
-                                                       << "btnOK(0)" << QStringList{" Ben ", "Anna"} << " Ben "
-                                                       << "";
+        // clang-format off
+        QTest::newRow("added and selected")
+            << "Anna@Carla" << "Ben" << "btnOK(0)" << QStringList{"Anna", "Ben", "Carla"} << "Ben" << "";
+        QTest::newRow("Abbrechen adds it all the same")
+            << "Anna" << "Carla" << "btnOK(1)" << QStringList{"Anna", "Carla"} << "Carla" << "";
+        QTest::newRow("duplicate in other case")
+            << "Anna@Ben" << "ANNA" << "btnOK(0)" << QStringList{"Anna", "Ben"} << "<keiner>"
+            << QStringLiteral("Der Benutzername 'ANNA' existiert bereits.");
+        QTest::newRow("empty is no input")
+            << "Anna" << "" << "btnOK(0)" << QStringList{"Anna"} << "<keiner>" << "";
+        QTest::newRow("blanks are no input")
+            << "Anna" << "   " << "btnOK(0)" << QStringList{"Anna"} << "<keiner>" << "";
+        QTest::newRow("blanks around a name are kept")
+            << "Anna" << " Ben " << "btnOK(0)" << QStringList{" Ben ", "Anna"} << " Ben " << "";
+        // clang-format on
     }
     void neu()
     {
@@ -444,30 +433,14 @@ private slots:
         QTest::addColumn<QString>("tippen");
         QTest::addColumn<QString>("taste"); // a button's name, "Enter" or "Escape"
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("OK") << ""
-                            << "Anna"
-                            << "btnOK(0)"
-                            << "Anna";
-        QTest::newRow("Abbrechen") << ""
-                                   << "Anna"
-                                   << "btnOK(1)"
-                                   << "Anna";
-        QTest::newRow("Enter") << ""
-                               << "Ben"
-                               << "Enter"
-                               << "Ben";
-        QTest::newRow("Escape") << ""
-                                << "Ben"
-                                << "Escape"
-                                << "Ben";
-        QTest::newRow("preset replaced by typing") << "Alt"
-                                                   << "Neu"
-                                                   << "btnOK(0)"
-                                                   << "Neu";
-        QTest::newRow("preset kept") << "Alt"
-                                     << ""
-                                     << "btnOK(1)"
-                                     << "Alt";
+        // clang-format off
+        QTest::newRow("OK")                        << "" << "Anna" << "btnOK(0)" << "Anna";
+        QTest::newRow("Abbrechen")                 << "" << "Anna" << "btnOK(1)" << "Anna";
+        QTest::newRow("Enter")                     << "" << "Ben" << "Enter" << "Ben";
+        QTest::newRow("Escape")                    << "" << "Ben" << "Escape" << "Ben";
+        QTest::newRow("preset replaced by typing") << "Alt" << "Neu" << "btnOK(0)" << "Neu";
+        QTest::newRow("preset kept")               << "Alt" << "" << "btnOK(1)" << "Alt";
+        // clang-format on
     }
     void eingabeAnfordern()
     {

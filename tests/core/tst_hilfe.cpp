@@ -88,6 +88,16 @@ private:
             "</body></html>\n");
     }
 
+    // The test doubles, but the real help viewer with the real help file.
+    struct EchteHilfe
+    {
+        Testumgebung t;
+        TestMeldungen meldungen;
+        QtHilfe hilfe{hilfedatei(), meldungen};
+        Umgebung umgebung{t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
+                                                      hilfe, t.shell, t.ordnerwahl}};
+    };
+
 private slots:
     void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
 
@@ -389,16 +399,12 @@ private slots:
     // The help window takes input while a modal dialog is open, and stays when it closes.
     void hilfeNebenModalemDialog()
     {
-        Testumgebung t;
-        TestMeldungen meldungen;
-        QtHilfe echteHilfe(hilfedatei(), meldungen);
-        Umgebung u(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
-                                               echteHilfe, t.shell, t.ordnerwahl});
+        EchteHilfe h;
         int reiterNachKlick = -1;
         bool gehoertZumDialog = false;
         Modal info([&](QWidget *dialog) {
             Kind<QPushButton>(dialog, QStringLiteral("Hilfe"))->click();
-            Hilfefenster *fenster = echteHilfe.fenster();
+            Hilfefenster *fenster = h.hilfe.fenster();
             if (fenster && QTest::qWaitForWindowExposed(fenster)) {
                 gehoertZumDialog = fenster->windowHandle()->transientParent() == dialog->windowHandle();
                 // A click through the window system, which drops input to blocked windows.
@@ -409,26 +415,22 @@ private slots:
             }
             Kind<QPushButton>(dialog, QStringLiteral("OK"))->click();
         });
-        frmInfo dialog(u);
+        frmInfo dialog(h.umgebung);
         dialog.exec();
         QVERIFY(info.ausgefuehrt());
         QCOMPARE(reiterNachKlick, 2);
         QVERIFY(gehoertZumDialog);
-        QCOMPARE(echteHilfe.fenster()->quelle(), QUrl(QStringLiteral("thema:kontext8")));
-        QVERIFY(echteHilfe.fenster()->isVisible());
-        QCOMPARE(echteHilfe.fenster()->windowHandle()->transientParent(), nullptr);
-        QCOMPARE(meldungen.boxen.size(), 0);
-        echteHilfe.fenster()->close();
+        QCOMPARE(h.hilfe.fenster()->quelle(), QUrl(QStringLiteral("thema:kontext8")));
+        QVERIFY(h.hilfe.fenster()->isVisible());
+        QCOMPARE(h.hilfe.fenster()->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(h.meldungen.boxen.size(), 0);
+        h.hilfe.fenster()->close();
     }
 
     // Help asked for in a nested dialog passes to the outer one when the inner one closes.
     void hilfeGehtZumAeusserenDialog()
     {
-        Testumgebung t;
-        TestMeldungen meldungen;
-        QtHilfe echteHilfe(hilfedatei(), meldungen);
-        Umgebung u(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
-                                               echteHilfe, t.shell, t.ordnerwahl});
+        EchteHilfe h;
         QWindow *besitzerInnen = nullptr;
         QWindow *besitzerDanach = nullptr;
         QWindow *aeusseres = nullptr;
@@ -436,41 +438,38 @@ private slots:
             aeusseres = a->windowHandle();
             Modal innen([&](QWidget *b) {
                 Kind<QPushButton>(b, QStringLiteral("Hilfe"))->click();
-                besitzerInnen = echteHilfe.fenster()->windowHandle()->transientParent();
+                besitzerInnen = h.hilfe.fenster()->windowHandle()->transientParent();
                 Kind<QPushButton>(b, QStringLiteral("OK"))->click();
             });
-            frmInfo(u, a).exec();
-            besitzerDanach = echteHilfe.fenster()->windowHandle()->transientParent();
+            frmInfo(h.umgebung, a).exec();
+            besitzerDanach = h.hilfe.fenster()->windowHandle()->transientParent();
             Kind<QPushButton>(a, QStringLiteral("OK"))->click();
         });
-        frmInfo(u).exec();
+        frmInfo(h.umgebung).exec();
         QVERIFY(aussen.ausgefuehrt());
         QVERIFY(besitzerInnen && besitzerInnen != aeusseres);
         QCOMPARE(besitzerDanach, aeusseres);
-        QCOMPARE(echteHilfe.fenster()->windowHandle()->transientParent(), nullptr);
-        echteHilfe.fenster()->close();
+        QCOMPARE(h.hilfe.fenster()->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(h.meldungen.boxen.size(), 0);
+        h.hilfe.fenster()->close();
     }
 
     void f1ImHauptfenster()
     {
-        Testumgebung t;
-        TestMeldungen meldungen;
-        QtHilfe echteHilfe(hilfedatei(), meldungen);
-        Umgebung u(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
-                                               echteHilfe, t.shell, t.ordnerwahl});
-        QCOMPARE(StartAusfuehren(u), Startergebnis::Bereit);
-        frmHaupt haupt(u);
+        EchteHilfe h;
+        QCOMPARE(StartAusfuehren(h.umgebung), Startergebnis::Bereit);
+        frmHaupt haupt(h.umgebung);
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
         QTest::keyClick(&haupt, Qt::Key_F1);
-        QVERIFY(echteHilfe.fenster() && echteHilfe.fenster()->isVisible());
-        QCOMPARE(echteHilfe.fenster()->quelle(), QUrl(QStringLiteral("thema:inhalt")));
-        QVERIFY(thema(echteHilfe).startsWith(QStringLiteral("Willkommen bei Lexibor für Windows")));
+        QVERIFY(h.hilfe.fenster() && h.hilfe.fenster()->isVisible());
+        QCOMPARE(h.hilfe.fenster()->quelle(), QUrl(QStringLiteral("thema:inhalt")));
+        QVERIFY(thema(h.hilfe).startsWith(QStringLiteral("Willkommen bei Lexibor für Windows")));
 
         haupt.findChild<QAction *>(QStringLiteral("mnuHilfeVerwenden"))->trigger();
-        QCOMPARE(echteHilfe.fenster()->quelle(), QtHilfe::hilfeZurHilfeSeite());
-        QCOMPARE(meldungen.boxen.size(), 0);
-        echteHilfe.fenster()->close();
+        QCOMPARE(h.hilfe.fenster()->quelle(), QtHilfe::hilfeZurHilfeSeite());
+        QCOMPARE(h.meldungen.boxen.size(), 0);
+        h.hilfe.fenster()->close();
         haupt.close();
     }
 

@@ -146,6 +146,19 @@ QWidget *Hilfefenster::inhaltsseite()
     return seite;
 }
 
+QListView *Hilfefenster::themenliste(QWidget *seite, const QString &name, QAbstractItemModel *modell)
+{
+    auto *liste = new QListView(seite);
+    liste->setObjectName(name);
+    liste->setModel(modell);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->setUniformItemSizes(true);
+    // A click, a double click or Enter shows the topic of the line.
+    connect(liste, &QListView::activated, this, &Hilfefenster::gewaehlt);
+    connect(liste, &QListView::clicked, this, &Hilfefenster::gewaehlt);
+    return liste;
+}
+
 QWidget *Hilfefenster::indexseite()
 {
     auto *seite = new QWidget(this);
@@ -159,15 +172,9 @@ QWidget *Hilfefenster::indexseite()
     m_indexFilter->setSourceModel(m_index);
     m_indexFilter->setFilterRole(StichwortRolle);
     m_indexFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_lstIndex = new QListView(seite);
-    m_lstIndex->setObjectName(QStringLiteral("lstIndex"));
-    m_lstIndex->setModel(m_indexFilter);
-    m_lstIndex->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lstIndex->setUniformItemSizes(true);
+    m_lstIndex = themenliste(seite, QStringLiteral("lstIndex"), m_indexFilter);
     connect(m_txtStichwort, &QLineEdit::textChanged, this, &Hilfefenster::indexFiltern);
     connect(m_txtStichwort, &QLineEdit::returnPressed, this, [this] { gewaehlt(m_lstIndex->currentIndex()); });
-    connect(m_lstIndex, &QListView::activated, this, &Hilfefenster::gewaehlt);
-    connect(m_lstIndex, &QListView::clicked, this, &Hilfefenster::gewaehlt);
     auto *layout = new QVBoxLayout(seite);
     layout->addWidget(beschriftung);
     layout->addWidget(m_txtStichwort);
@@ -188,14 +195,9 @@ QWidget *Hilfefenster::suchseite()
     m_lblTreffer->setObjectName(QStringLiteral("lblTreffer"));
     m_lblTreffer->setWordWrap(true);
     m_treffer = new QStandardItemModel(this);
-    m_lstTreffer = new QListView(seite);
-    m_lstTreffer->setObjectName(QStringLiteral("lstTreffer"));
-    m_lstTreffer->setModel(m_treffer);
-    m_lstTreffer->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstTreffer = themenliste(seite, QStringLiteral("lstTreffer"), m_treffer);
     connect(m_txtSuchbegriff, &QLineEdit::returnPressed, this, &Hilfefenster::suchen);
     connect(starten, &QPushButton::clicked, this, &Hilfefenster::suchen);
-    connect(m_lstTreffer, &QListView::activated, this, &Hilfefenster::gewaehlt);
-    connect(m_lstTreffer, &QListView::clicked, this, &Hilfefenster::gewaehlt);
     auto *zeile = new QHBoxLayout;
     zeile->addWidget(m_txtSuchbegriff, 1);
     zeile->addWidget(starten);

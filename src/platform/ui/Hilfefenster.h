@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+class QAbstractItemModel;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -68,6 +69,7 @@ private:
     QWidget *inhaltsseite();
     QWidget *indexseite();
     QWidget *suchseite();
+    QListView *themenliste(QWidget *seite, const QString &name, QAbstractItemModel *modell);
     void indexFiltern(const QString &text);
     void suchen();
     void gewaehlt(const QModelIndex &index);
