@@ -4,6 +4,8 @@
 #include "core/Start.h"
 #include "core/Umgebung.h"
 #include "core/ui/Bilder.h"
+#include "core/ui/frmBenutzername.h"
+#include "core/ui/frmInfo.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "editing/ui/frmLektionen.h"
@@ -567,8 +569,9 @@ void frmHaupt::einstellungenAendern()
 
 void frmHaupt::benutzernamenWaehlen(bool startform)
 {
-    Q_UNUSED(startform);
-    nochNichtVerfuegbar();
+    frmBenutzername dialog(m_umgebung, startform ? frmBenutzername::Form::Start : frmBenutzername::Form::Normal, this);
+    if (dialog.exec() == QDialog::Accepted)
+        setWindowTitle(Hauptfenstertitel(m_umgebung.einstellungen.LastUser));
 }
 
 void frmHaupt::protokollEinsehen()
@@ -579,5 +582,6 @@ void frmHaupt::protokollEinsehen()
 
 void frmHaupt::infoZeigen()
 {
-    nochNichtVerfuegbar();
+    frmInfo info(m_umgebung, this);
+    info.exec();
 }

@@ -1,12 +1,11 @@
 #include "platform/ui/QtHilfe.h"
 
+#include "platform/Hilfedatei.h"
 #include "platform/Meldungen.h"
+#include "platform/ui/Hilfefenster.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QTextBrowser>
-#include <QUrl>
 
 QtHilfe::QtHilfe(const QString &hilfedatei, Meldungen &meldungen)
     : m_hilfedatei(hilfedatei)
@@ -14,49 +13,88 @@ QtHilfe::QtHilfe(const QString &hilfedatei, Meldungen &meldungen)
 {
 }
 
-QtHilfe::~QtHilfe()
+QtHilfe::~QtHilfe() = default;
+
+Hilfefenster &QtHilfe::fensterBereitstellen()
 {
-    delete m_fenster.data();
+    if (!m_fenster)
+        m_fenster = std::make_unique<Hilfefenster>();
+    return *m_fenster;
 }
 
-bool QtHilfe::anzeigen(const QString &anker)
+bool QtHilfe::dateiLaden(bool melden)
 {
-    QWidget *besitzer = QApplication::activeModalWidget();
-    if (!QFileInfo(m_hilfedatei).isReadable()) {
-        m_meldungen.zeigen(QStringLiteral("Die Hilfedatei '%1' wurde nicht gefunden.")
-                               .arg(QDir::toNativeSeparators(m_hilfedatei)),
-                           Programmtitel(), Symbol::Fehler);
+    Hilfedatei datei = Hilfedatei::lesen(m_hilfedatei);
+    if (datei.zustand() != Hilfedatei::Zustand::Gelesen) {
+        if (m_fenster && m_fenster->datei().zustand() == Hilfedatei::Zustand::Gelesen)
+            m_fenster->dateiSetzen(Hilfedatei());
+        if (melden) {
+            const QString pfad = QDir::toNativeSeparators(m_hilfedatei);
+            QString grund;
+            switch (datei.zustand()) {
+            case Hilfedatei::Zustand::Fehlt:
+                grund = QStringLiteral("Die Hilfedatei '%1' wurde nicht gefunden.").arg(pfad);
+                break;
+            case Hilfedatei::Zustand::Unlesbar:
+                grund = QStringLiteral("Die Hilfedatei '%1' kann nicht gelesen werden.").arg(pfad);
+                break;
+            case Hilfedatei::Zustand::OhneThemen:
+            case Hilfedatei::Zustand::Gelesen:
+                grund = QStringLiteral("Die Hilfedatei '%1' enthält keine Hilfethemen.").arg(pfad);
+                break;
+            }
+            m_meldungen.zeigen(Zeilen({grund, QStringLiteral("Die Hilfe kann daher nicht angezeigt werden.")}),
+                               Programmtitel(), Symbol::Fehler);
+        }
         return false;
     }
-    // A modal dialog blocks every other window: the help window belongs to it while it runs.
-    if (!m_fenster || m_fenster->parentWidget() != besitzer) {
-        delete m_fenster.data();
-        m_fenster = new QTextBrowser(besitzer);
-        m_fenster->setWindowFlag(Qt::Window);
-        m_fenster->setAttribute(Qt::WA_DeleteOnClose);
-        m_fenster->setWindowTitle(QStringLiteral("Lexibor für Windows - Hilfe"));
-        m_fenster->resize(640, 520);
-    }
-    QUrl url = QUrl::fromLocalFile(m_hilfedatei);
-    url.setFragment(anker);
-    m_fenster->setSource(url, QTextDocument::HtmlResource);
-    m_fenster->show();
-    m_fenster->raise();
-    m_fenster->activateWindow();
+    Hilfefenster &fenster = fensterBereitstellen();
+    // A file changed since the last request is taken over; the window keeps its place otherwise.
+    if (fenster.datei().daten() != datei.daten())
+        fenster.dateiSetzen(datei);
     return true;
+}
+
+void QtHilfe::fensterZeigen()
+{
+    Hilfefenster &fenster = *m_fenster;
+    fenster.show();
+    fenster.besitzerSetzen(QApplication::activeModalWidget());
+    fenster.raise();
+    fenster.activateWindow();
 }
 
 void QtHilfe::themaZeigen(int kontext)
 {
-    anzeigen(QStringLiteral("kontext%1").arg(kontext));
+    if (!dateiLaden(true))
+        return;
+    if (!m_fenster->themaZeigen(Hilfedatei::kontextanker(kontext))) {
+        m_meldungen.zeigen(QStringLiteral("Das Hilfethema Nr. %1 ist in der Hilfedatei '%2' nicht enthalten.")
+                               .arg(kontext)
+                               .arg(QDir::toNativeSeparators(m_hilfedatei)),
+                           Programmtitel(), Symbol::Ausrufezeichen);
+        return;
+    }
+    fensterZeigen();
 }
 
 void QtHilfe::themenfensterZeigen()
 {
-    anzeigen(QStringLiteral("inhalt"));
+    if (!dateiLaden(true))
+        return;
+    m_fenster->inhaltZeigen();
+    // A file without a contents page opens at its first topic.
+    if (!m_fenster->themaZeigen(Hilfedatei::inhaltsanker()))
+        m_fenster->themaZeigen(m_fenster->datei().themen().constFirst().anker);
+    fensterZeigen();
 }
 
 void QtHilfe::hilfeZurHilfeZeigen()
 {
-    anzeigen(QStringLiteral("hilfe-verwenden"));
+    // The program's help file is not needed to explain the help window; its topics are
+    // offered beside the page when it can be read.
+    if (!dateiLaden(false))
+        fensterBereitstellen();
+    m_fenster->seiteZeigen(hilfeZurHilfeSeite());
+    fensterZeigen();
 }

@@ -2,14 +2,17 @@
 
 #include "platform/Hilfe.h"
 
-#include <QPointer>
 #include <QString>
+#include <QUrl>
 
+#include <memory>
+
+class Hilfefenster;
 class Meldungen;
-class QTextBrowser;
 
-// The help file "lx99.hlp" in the program folder is an HTML document with one
-// anchor per context number ("kontext4"); this viewer shows it.
+// The help file "lx99.hlp" in the program folder, shown in the program's own help window
+// (see platform/Hilfedatei.h for its format). A file that is missing or unreadable, or
+// that lacks the topic asked for, is reported through the messages.
 class QtHilfe final : public Hilfe
 {
 public:
@@ -20,10 +23,19 @@ public:
     void themenfensterZeigen() override;
     void hilfeZurHilfeZeigen() override;
 
+    // The help window once it has been shown, else null.
+    Hilfefenster *fenster() const { return m_fenster.get(); }
+
+    // The page that explains the help window; part of the program, not of the help file.
+    static QUrl hilfeZurHilfeSeite() { return QUrl(QStringLiteral("qrc:/hilfe/hilfe-verwenden.html")); }
+
 private:
-    bool anzeigen(const QString &anker);
+    // Reads the help file anew; false, with the reason shown, when it cannot be used.
+    bool dateiLaden(bool melden);
+    Hilfefenster &fensterBereitstellen();
+    void fensterZeigen();
 
     QString m_hilfedatei;
     Meldungen &m_meldungen;
-    QPointer<QTextBrowser> m_fenster;
+    std::unique_ptr<Hilfefenster> m_fenster;
 };
