@@ -867,11 +867,28 @@ private slots:
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
             auto *feld = Kind<QLineEdit>(w, "txtSprache");
             feld->setText(QStringLiteral("the ho"));
-            // The picker chose nothing: the answer stays as typed, the caret at its end.
-            QTest::mouseDClick(feld, Qt::LeftButton);
+            {
+                // The picker cancelled: the answer stays as typed, the caret at its end.
+                Sobald picker(QStringLiteral("frmSonderzeichen"),
+                              [&](QWidget *p) { klicken(p, QStringLiteral("Zeichen(37)")); });
+                QTest::mouseDClick(feld, Qt::LeftButton);
+                QVERIFY(picker.ausgefuehrt());
+            }
             QCOMPARE(feld->text(), QStringLiteral("the ho"));
             QCOMPARE(feld->cursorPosition(), 6);
             QVERIFY(w->isVisible());
+            {
+                // A chosen character is appended.
+                QString zeichen;
+                Sobald picker(QStringLiteral("frmSonderzeichen"), [&](QWidget *p) {
+                    zeichen = Kind<QPushButton>(p, "Zeichen(0)")->text().remove(QLatin1Char('&'));
+                    klicken(p, QStringLiteral("Zeichen(0)"));
+                });
+                QTest::mouseDClick(feld, Qt::LeftButton);
+                QVERIFY(picker.ausgefuehrt());
+                QCOMPARE(zeichen.size(), 1);
+                QCOMPARE(feld->text(), QStringLiteral("the ho") + zeichen);
+            }
             klicken(w, QStringLiteral("btnHilfe"));
             klicken(w, QStringLiteral("btnAbbrechen"));
         });
