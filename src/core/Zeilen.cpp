@@ -1,12 +1,19 @@
 #include "core/Zeilen.h"
 
+QString OhneRandblanks(const QString &text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
+        --ende;
+    return text.sliced(anfang, ende - anfang);
+}
+
 bool IstLeer(const QString &zeile)
 {
-    for (const QChar c : zeile) {
-        if (c != QLatin1Char(' '))
-            return false;
-    }
-    return true;
+    return OhneRandblanks(zeile).isEmpty();
 }
 
 QStringList ZeileZerlegen(const QString &zeile)

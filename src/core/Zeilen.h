@@ -10,6 +10,9 @@ inline QString Kopfzeile()
     return QStringLiteral("Quorvant 2000-File");
 }
 
+// The text without blanks at either end; other white space stays.
+QString OhneRandblanks(const QString &text);
+
 // True for a line that is empty or holds only blanks.
 bool IstLeer(const QString &zeile);
 

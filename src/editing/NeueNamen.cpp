@@ -22,14 +22,3 @@ bool NeuerLektionsnameNutzbar(const Vokabelspeicher &speicher, const QString &sp
 {
     return speicher.lektionsDatei(sprache, lektion).has_value() && bleibtWieGeschrieben(lektion);
 }
-
-QString OhneRandblanks(const QString &text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
-        --ende;
-    return text.sliced(anfang, ende - anfang);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Zeilen.h"
+
 #include <QString>
 
 class Vokabelspeicher;
@@ -11,5 +13,3 @@ class Vokabelspeicher;
 bool NeuerSprachnameNutzbar(const Vokabelspeicher &speicher, const QString &sprache);
 bool NeuerLektionsnameNutzbar(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion);
 
-// The text without blanks at either end; other characters stay.
-QString OhneRandblanks(const QString &text);

@@ -3,17 +3,6 @@
 #include "core/Vokabelspeicher.h"
 #include "editing/Lektionsinhalt.h"
 
-QString OhneRandleerzeichen(const QString &text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
-        --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
 Seitenpruefung SeitenPruefen(const QString &deutsch, const QString &sprache)
 {
     if (IstLeer(deutsch))
@@ -50,7 +39,7 @@ Vokabeleingabe::Uebernahme Vokabeleingabe::PaarUebernehmen(const QString &deutsc
     }
     if (anzahl() >= hoechstzahl)
         return Uebernahme::LektionVoll;
-    m_vokabeln.append({OhneRandleerzeichen(deutsch), OhneRandleerzeichen(sprache)});
+    m_vokabeln.append({OhneRandblanks(deutsch), OhneRandblanks(sprache)});
     if (anzahl() % sicherungsabstand != 0)
         return Uebernahme::Uebernommen;
     return alleSchreiben() ? Uebernahme::Gesichert : Uebernahme::SicherungFehlgeschlagen;

@@ -12,9 +12,6 @@ class Vokabelspeicher;
 enum class Seitenpruefung { Vollstaendig, DeutschLeer, SpracheLeer };
 Seitenpruefung SeitenPruefen(const QString &deutsch, const QString &sprache);
 
-// The text without leading and trailing blanks (tabs and other characters stay).
-QString OhneRandleerzeichen(const QString &text);
-
 // The entries of one lesson while the entry dialog is open: read whole when it opens,
 // new pairs appended in memory, the lesson file rewritten at every 15th entry, on
 // finishing, and (back to its loaded content) when new entries are discarded.

@@ -80,7 +80,7 @@ QStringList BedeutungenZerlegen(const QString &gespeichert)
     QString rest = gespeichert;
     const qsizetype erste = rest.indexOf(QLatin1Char('['));
     if (erste >= 0) {
-        const QString vorn = rest.left(erste).trimmed();
+        const QString vorn = OhneRandblanks(rest.left(erste));
         if (!vorn.isEmpty())
             bedeutungen.append(vorn);
     }
@@ -91,7 +91,7 @@ QStringList BedeutungenZerlegen(const QString &gespeichert)
         // anything else ends the split (a stray "]" first, or "[]" at the very end).
         if (auf < 0 || zu < 0 || zu < auf || auf >= rest.size() - 2)
             break;
-        const QString stueck = rest.mid(auf + 1, zu - auf - 1).trimmed();
+        const QString stueck = OhneRandblanks(rest.mid(auf + 1, zu - auf - 1));
         if (!stueck.isEmpty())
             bedeutungen.append(stueck);
         rest = rest.mid(zu + 1);

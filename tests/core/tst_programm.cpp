@@ -1,3 +1,4 @@
+#include "Dateibaum.h"
 #include "Modal.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/QtEinstellungsspeicher.h"
 #include "platform/ui/Sperrdatei.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -19,17 +19,6 @@
 class tst_Programm : public QObject
 {
     Q_OBJECT
-
-private:
-    static QStringList inhalt(const QString &ordner)
-    {
-        QStringList namen;
-        QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            namen.append(QDir(ordner).relativeFilePath(it.next()));
-        namen.sort();
-        return namen;
-    }
 
 private slots:
     void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
@@ -60,7 +49,7 @@ private slots:
         QFile datei(sprachen);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll(), QByteArray("Quorvant 2000-File\r\n"));
-        QCOMPARE(inhalt(ordner.path()), QStringList({"Vokabeln", "Vokabeln/Sprachen.dat", "lexibor"}));
+        QCOMPARE(Dateibaum(ordner.path()).keys(), QStringList({"Vokabeln/", "Vokabeln/Sprachen.dat", "lexibor"}));
         prozess.kill();
         prozess.waitForFinished();
     }

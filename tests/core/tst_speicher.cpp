@@ -1,3 +1,4 @@
+#include "Dateibaum.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
@@ -16,23 +17,13 @@ class tst_Speicher : public QObject
 private:
     static QByteArray kopfzeile() { return QByteArrayLiteral("Quorvant 2000-File\r\n"); }
 
-    static QStringList dateienUnter(const QString &ordner)
-    {
-        QStringList namen;
-        QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            namen.append(QDir(ordner).relativeFilePath(it.next()));
-        namen.sort();
-        return namen;
-    }
-
 private slots:
     void ersterStartLegtDenSpeicherAn()
     {
         Testumgebung t;
         QVERIFY(t.umgebung().katalog.SprachenEinlesen());
         QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")), kopfzeile());
-        QCOMPARE(dateienUnter(t.programmOrdner()), QStringList({"Vokabeln", "Vokabeln/Sprachen.dat"}));
+        QCOMPARE(Dateibaum(t.programmOrdner()).keys(), QStringList({"Vokabeln/", "Vokabeln/Sprachen.dat"}));
         t.umgebung().katalog.StatusAktualisieren();
         QCOMPARE(t.umgebung().katalog.sprachen().eintraege(), QStringList{Katalog::sprachenPlatzhalter()});
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{Katalog::lektionenPlatzhalter()});
@@ -67,19 +58,17 @@ private slots:
             QVERIFY2(t.existiert(QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(name)), qPrintable(name));
 
         // Nothing was created outside the store, and nothing for the refused names.
-        const QStringList erwartet{"Vokabeln",
-                                   "Vokabeln/Englisch",
+        const QStringList erwartet{"Vokabeln/",
+                                   "Vokabeln/Englisch/",
                                    "Vokabeln/Englisch/Lektionen.dat",
-                                   QStringLiteral("Vokabeln/Français"),
+                                   QStringLiteral("Vokabeln/Français/"),
                                    QStringLiteral("Vokabeln/Français/Lektionen.dat"),
-                                   "Vokabeln/" + lang,
+                                   "Vokabeln/" + lang + "/",
                                    "Vokabeln/" + lang + "/Lektionen.dat",
                                    "Vokabeln/Sprachen.dat",
-                                   "Vokabeln/spanisch  ",
+                                   "Vokabeln/spanisch  /",
                                    "Vokabeln/spanisch  /Lektionen.dat"};
-        QStringList sortiert = erwartet;
-        sortiert.sort();
-        QCOMPARE(dateienUnter(t.programmOrdner()), sortiert);
+        QCOMPARE(Dateibaum(t.programmOrdner()).keys(), erwartet);
         QVERIFY(!QFileInfo::exists(QDir(t.programmOrdner()).filePath(QStringLiteral("../Lektionen.dat"))));
     }
 
@@ -199,7 +188,7 @@ private slots:
         const Vokabelspeicher &s = t.umgebung().speicher;
         QVERIFY(!s.lektionsDatei(sprache, lektion));
         QVERIFY(!s.lektionSchreiben(sprache, lektion, {{"a", "b"}}));
-        QCOMPARE(dateienUnter(t.programmOrdner()), QStringList());
+        QVERIFY(Dateibaum(t.programmOrdner()).isEmpty());
     }
 
     void ordnerLoeschen()
@@ -245,10 +234,10 @@ private slots:
         t.dateiSchreiben(QStringLiteral("Anderes/wichtig.txt"), "bleibt");
         t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Unter/x.dat"), "bleibt");
         QFile::link(t.pfad(QStringLiteral("Anderes")), t.pfad(QStringLiteral("Vokabeln/Verweis")));
-        const QStringList vorher = dateienUnter(t.programmOrdner());
+        const auto vorher = Dateibaum(t.programmOrdner());
         QVERIFY(!t.umgebung().speicher.OrdnerLoeschen(t.pfad(ordner)));
         QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("I/O-Fehler 2"));
-        QCOMPARE(dateienUnter(t.programmOrdner()), vorher);
+        QCOMPARE(Dateibaum(t.programmOrdner()), vorher);
     }
 
     void katalogSortiertUndWaehlt()
