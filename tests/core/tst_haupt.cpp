@@ -471,6 +471,23 @@ private slots:
         QVERIFY(Kind<QPushButton>(f.haupt.get(), QStringLiteral("btnAbfrage"))->isDefault());
     }
 
+    void tastaturErreichtDieMenus()
+    {
+        Fenster f;
+        f.oeffnen();
+        f.haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.haupt.get()));
+        QString offen;
+        QTimer::singleShot(100, f.haupt.get(), [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                offen = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(f.haupt.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(offen, QStringLiteral("mnuVokabeln"));
+    }
+
     void hilfeUndVerweise()
     {
         Fenster f;
