@@ -36,9 +36,10 @@ private slots:
     void start()
     {
         // Start-up against the full store: language list, folders checked, first lessons read.
-        Dienste dienste{m_t.meldungen, m_t.einstellungsspeicher, m_t.uhr,   m_t.zufall,
-                        m_t.drucker,   m_t.hilfe,                m_t.shell, m_t.ordnerwahl};
-        QBENCHMARK {
+        Dienste dienste{m_t.meldungen, m_t.einstellungsspeicher, m_t.uhr, m_t.zufall, m_t.drucker, m_t.hilfe, m_t.shell,
+                        m_t.ordnerwahl};
+        QBENCHMARK
+        {
             Umgebung u(m_t.programmOrdner(), dienste);
             StartAusfuehren(u);
         }
@@ -48,7 +49,8 @@ private slots:
     {
         m_t.starten();
         Katalog &k = m_t.umgebung().katalog;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             k.LektionenEinlesen();
         }
         QCOMPARE(k.lektionen().anzahl(), 500);
@@ -57,7 +59,8 @@ private slots:
     void vokabelnZaehlen()
     {
         int n = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             n = m_t.umgebung().speicher.VokabelnZaehlen(QStringLiteral("Sprache 00"), QStringLiteral("Lektion 1"));
         }
         QCOMPARE(n, 1000);
@@ -66,7 +69,8 @@ private slots:
     void lektionLesenUndSchreiben()
     {
         const Vokabelspeicher &s = m_t.umgebung().speicher;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const auto vokabeln = s.lektionLesen(QStringLiteral("Sprache 00"), QStringLiteral("Lektion 1"));
             s.lektionSchreiben(QStringLiteral("Sprache 00"), QStringLiteral("Kopie"), *vokabeln);
         }

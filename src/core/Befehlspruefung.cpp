@@ -8,17 +8,17 @@ namespace {
 // Offers to create the first language.
 Pruefausgang spracheAnbieten(Meldungen &meldungen)
 {
-    const Antwort antwort = meldungen.fragen(
-        Zeilen({QStringLiteral("Es existiert noch keine Sprache."), QStringLiteral("Soll nun eine Sprache angelegt werden ?")}),
-        QStringLiteral("Sprache anlegen ?"));
+    const Antwort antwort = meldungen.fragen(Zeilen({QStringLiteral("Es existiert noch keine Sprache."),
+                                                     QStringLiteral("Soll nun eine Sprache angelegt werden ?")}),
+                                             QStringLiteral("Sprache anlegen ?"));
     return antwort == Antwort::Ja ? Pruefausgang::SpracheHinzufuegen : Pruefausgang::Halt;
 }
 
 Pruefausgang lektionAnbieten(Meldungen &meldungen)
 {
-    const Antwort antwort = meldungen.fragen(
-        Zeilen({QStringLiteral("Es existiert noch keine Lektion."), QStringLiteral("Soll nun eine Lektion angelegt werden ?")}),
-        QStringLiteral("Lektion anlegen ?"));
+    const Antwort antwort = meldungen.fragen(Zeilen({QStringLiteral("Es existiert noch keine Lektion."),
+                                                     QStringLiteral("Soll nun eine Lektion angelegt werden ?")}),
+                                             QStringLiteral("Lektion anlegen ?"));
     return antwort == Antwort::Ja ? Pruefausgang::LektionenBearbeiten : Pruefausgang::Halt;
 }
 
@@ -39,10 +39,10 @@ Pruefausgang VoraussetzungenPruefen(Umgebung &umgebung, const QString &befehl)
         return lektionAnbieten(meldungen);
     if (befehl == QLatin1String("Vokabeln eintragen") || vokabelnDerLektion(umgebung) > 0)
         return Pruefausgang::Oeffnen;
-    const Antwort antwort = meldungen.fragen(
-        Zeilen({QStringLiteral("In die Lektion '") + katalog.lektion() + QStringLiteral("' wurden noch keine Vokabeln eingetragen."),
-                QStringLiteral("Möchtest Du nun Vokabeln eintragen ?")}),
-        QStringLiteral("Vokabeln eintragen ?"));
+    const Antwort antwort = meldungen.fragen(Zeilen({QStringLiteral("In die Lektion '") + katalog.lektion()
+                                                         + QStringLiteral("' wurden noch keine Vokabeln eingetragen."),
+                                                     QStringLiteral("Möchtest Du nun Vokabeln eintragen ?")}),
+                                             QStringLiteral("Vokabeln eintragen ?"));
     return antwort == Antwort::Ja ? Pruefausgang::VokabelnEintragen : Pruefausgang::Halt;
 }
 
@@ -50,8 +50,8 @@ bool SprachenVorhanden(Umgebung &umgebung, const QString &zweiteZeile, const QSt
 {
     if (umgebung.katalog.sprachen().hatEchteEintraege())
         return true;
-    umgebung.dienste.meldungen.zeigen(Zeilen({QStringLiteral("Es existieren noch keine Sprachen."), zweiteZeile}), titel,
-                                      Symbol::Information);
+    umgebung.dienste.meldungen.zeigen(Zeilen({QStringLiteral("Es existieren noch keine Sprachen."), zweiteZeile}),
+                                      titel, Symbol::Information);
     return false;
 }
 

@@ -128,10 +128,12 @@ void EinstellungenLaden(Einstellungen &einstellungen, const Einstellungsspeicher
     for (const Wert &wert : werte)
         laden(einstellungen, wert, speicher.lesen(wert.abschnitt, wert.schluessel).value_or(vorgabeAlsText(wert)));
 
-    const int sprache = katalog.sprachen().ListenIndex(speicher.lesen(options, QStringLiteral("LastLanguage")).value_or(QString()));
+    const int sprache =
+        katalog.sprachen().ListenIndex(speicher.lesen(options, QStringLiteral("LastLanguage")).value_or(QString()));
     if (sprache >= 0 && !katalog.sprachen().istPlatzhalter(sprache))
         katalog.sprachen().auswaehlen(sprache);
-    const int lektion = katalog.lektionen().ListenIndex(speicher.lesen(options, QStringLiteral("LastUnit")).value_or(QString()));
+    const int lektion =
+        katalog.lektionen().ListenIndex(speicher.lesen(options, QStringLiteral("LastUnit")).value_or(QString()));
     if (lektion >= 0 && !katalog.lektionen().istPlatzhalter(lektion))
         katalog.lektionen().auswaehlen(lektion);
 }

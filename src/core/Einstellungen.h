@@ -55,8 +55,7 @@ void EinstellungenLaden(Einstellungen &einstellungen, const Einstellungsspeicher
 
 // Writes every value back, with the selected language and lesson as "LastLanguage"
 // and "LastUnit".
-void EinstellungenSpeichern(const Einstellungen &einstellungen, Einstellungsspeicher &speicher,
-                            const Katalog &katalog);
+void EinstellungenSpeichern(const Einstellungen &einstellungen, Einstellungsspeicher &speicher, const Katalog &katalog);
 
 // "FirstStart": true until the welcome dialog has been shown once.
 bool IstErsterStart(const Einstellungsspeicher &speicher);

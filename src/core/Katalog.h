@@ -59,7 +59,6 @@ signals:
     void statusGeaendert();
 
 private:
-
     Vokabelspeicher &m_speicher;
     Meldungen &m_meldungen;
     Katalogliste m_sprachen;

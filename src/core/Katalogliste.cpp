@@ -43,10 +43,9 @@ bool Katalogliste::istPlatzhalter(int index) const
 
 int Katalogliste::hinzufuegen(const QString &text)
 {
-    const auto stelle = std::upper_bound(m_eintraege.cbegin(), m_eintraege.cend(), text,
-                                         [this](const QString &a, const QString &b) {
-                                             return m_sortierung.compare(a, b) < 0;
-                                         });
+    const auto stelle =
+        std::upper_bound(m_eintraege.cbegin(), m_eintraege.cend(), text,
+                         [this](const QString &a, const QString &b) { return m_sortierung.compare(a, b) < 0; });
     const int index = static_cast<int>(stelle - m_eintraege.cbegin());
     beginInsertRows({}, index, index);
     m_eintraege.insert(index, text);

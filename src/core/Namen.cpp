@@ -10,9 +10,8 @@ bool istReserviert(const QString &name)
 {
     // Windows reserves these device names with any extension too ("nul.dat").
     const QString stamm = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    static const QStringList geraete = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                                        QStringLiteral("NUL"), QStringLiteral("CONIN$"),
-                                        QStringLiteral("CONOUT$")};
+    static const QStringList geraete = {QStringLiteral("CON"), QStringLiteral("PRN"),    QStringLiteral("AUX"),
+                                        QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
     if (geraete.contains(stamm))
         return true;
     if (stamm.size() == 4 && (stamm.startsWith(QLatin1String("COM")) || stamm.startsWith(QLatin1String("LPT"))))

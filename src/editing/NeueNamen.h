@@ -12,4 +12,3 @@ class Vokabelspeicher;
 // file system keeps as written, and one the code page of the list files can hold.
 bool NeuerSprachnameNutzbar(const Vokabelspeicher &speicher, const QString &sprache);
 bool NeuerLektionsnameNutzbar(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion);
-

@@ -19,10 +19,10 @@ struct Protokolleintrag
     int gesamt = 0;
     int prozent = 0;
     int note = 0;
-    QString dauer;       // "00:01:35 Stunde(n)"
-    QString proVokabel;  // "9 Sekunde(n)"
-    QString uhrzeit;     // start time, "hh:mm:ss"
-    QString datum;       // end date, "dd.mm.yyyy"
+    QString dauer;      // "00:01:35 Stunde(n)"
+    QString proVokabel; // "9 Sekunde(n)"
+    QString uhrzeit;    // start time, "hh:mm:ss"
+    QString datum;      // end date, "dd.mm.yyyy"
 };
 
 // The number of fields of a log line, one column each in the viewer.

@@ -36,35 +36,92 @@ private slots:
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<QString>("geladen");
 
-        QTest::newRow("flag -1 gets default") << "Abfrage/Muddled" << "-1" << "1";
-        QTest::newRow("flag 0 stays") << "Abfrage/Muddled" << "0" << "0";
-        QTest::newRow("flag 2 gets default") << "Abfrage/ErsterBuchstabe" << "2" << "0";
-        QTest::newRow("flag ja gets default") << "Options/Sicherheitsabfrage" << "ja" << "1";
-        QTest::newRow("flag empty gets default") << "Abfrage/Zeitlimit" << "" << "0";
-        QTest::newRow("flag with blank gets default") << "Abfrage/ResultWindow" << " 0" << "1";
-        QTest::newRow("search flag 1") << "Options/Suchen: Schreibung" << "1" << "1";
-        QTest::newRow("umlaut key") << QStringLiteral("Abfrage/autoEingabenÜberprüfung") << "0" << "0";
-        QTest::newRow("AbsolutTime 0 stays") << "Abfrage/AbsolutTime" << "0" << "0";
-        QTest::newRow("AbsolutTime 180 stays") << "Abfrage/AbsolutTime" << "180" << "180";
-        QTest::newRow("AbsolutTime 181") << "Abfrage/AbsolutTime" << "181" << "120";
-        QTest::newRow("AbsolutTime -1") << "Abfrage/AbsolutTime" << "-1" << "120";
-        QTest::newRow("AbsolutTime text") << "Abfrage/AbsolutTime" << "viel" << "120";
-        QTest::newRow("IndividuellTime 61") << "Abfrage/IndividuellTime" << "61" << "3";
-        QTest::newRow("IndividuellTime 60") << "Abfrage/IndividuellTime" << "60" << "60";
-        QTest::newRow("AnzahlVokabeln 0") << "Abfrage/AnzahlVokabeln" << "0" << "5";
-        QTest::newRow("AnzahlVokabeln 30") << "Abfrage/AnzahlVokabeln" << "30" << "30";
-        QTest::newRow("AnzahlVokabeln 31") << "Abfrage/AnzahlVokabeln" << "31" << "5";
-        QTest::newRow("direction False stays") << "Abfrage/Abfragerichtung" << "False" << "False";
-        QTest::newRow("direction abc") << "Abfrage/Abfragerichtung" << "abc" << "True";
-        QTest::newRow("direction lower case") << "Abfrage/Abfragerichtung" << "false" << "True";
-        QTest::newRow("Absolut True") << "Abfrage/Absolut" << "True" << "True";
-        QTest::newRow("against computer False") << "Abfrage/Memory-GegenComputer" << "False" << "False";
-        QTest::newRow("search in blank") << "Options/Suchen: Suchen in" << "   " << "Allen Sprachen";
-        QTest::newRow("search in language") << "Options/Suchen: Suchen in" << "Englisch" << "Englisch";
-        QTest::newRow("player empty") << "Abfrage/Memory-Spieler1" << "" << "Spieler 1";
-        QTest::newRow("player blank kept") << "Abfrage/Memory-Spieler2" << " " << " ";
-        QTest::newRow("users as stored") << "Options/Benutzer" << "Anna@Ben" << "Anna@Ben";
-        QTest::newRow("last user") << "Options/LastUser" << "Anna" << "Anna";
+        QTest::newRow("flag -1 gets default") << "Abfrage/Muddled"
+                                              << "-1"
+                                              << "1";
+        QTest::newRow("flag 0 stays") << "Abfrage/Muddled"
+                                      << "0"
+                                      << "0";
+        QTest::newRow("flag 2 gets default") << "Abfrage/ErsterBuchstabe"
+                                             << "2"
+                                             << "0";
+        QTest::newRow("flag ja gets default") << "Options/Sicherheitsabfrage"
+                                              << "ja"
+                                              << "1";
+        QTest::newRow("flag empty gets default") << "Abfrage/Zeitlimit"
+                                                 << ""
+                                                 << "0";
+        QTest::newRow("flag with blank gets default") << "Abfrage/ResultWindow"
+                                                      << " 0"
+                                                      << "1";
+        QTest::newRow("search flag 1") << "Options/Suchen: Schreibung"
+                                       << "1"
+                                       << "1";
+        QTest::newRow("umlaut key") << QStringLiteral("Abfrage/autoEingabenÜberprüfung") << "0"
+                                    << "0";
+        QTest::newRow("AbsolutTime 0 stays") << "Abfrage/AbsolutTime"
+                                             << "0"
+                                             << "0";
+        QTest::newRow("AbsolutTime 180 stays") << "Abfrage/AbsolutTime"
+                                               << "180"
+                                               << "180";
+        QTest::newRow("AbsolutTime 181") << "Abfrage/AbsolutTime"
+                                         << "181"
+                                         << "120";
+        QTest::newRow("AbsolutTime -1") << "Abfrage/AbsolutTime"
+                                        << "-1"
+                                        << "120";
+        QTest::newRow("AbsolutTime text") << "Abfrage/AbsolutTime"
+                                          << "viel"
+                                          << "120";
+        QTest::newRow("IndividuellTime 61") << "Abfrage/IndividuellTime"
+                                            << "61"
+                                            << "3";
+        QTest::newRow("IndividuellTime 60") << "Abfrage/IndividuellTime"
+                                            << "60"
+                                            << "60";
+        QTest::newRow("AnzahlVokabeln 0") << "Abfrage/AnzahlVokabeln"
+                                          << "0"
+                                          << "5";
+        QTest::newRow("AnzahlVokabeln 30") << "Abfrage/AnzahlVokabeln"
+                                           << "30"
+                                           << "30";
+        QTest::newRow("AnzahlVokabeln 31") << "Abfrage/AnzahlVokabeln"
+                                           << "31"
+                                           << "5";
+        QTest::newRow("direction False stays") << "Abfrage/Abfragerichtung"
+                                               << "False"
+                                               << "False";
+        QTest::newRow("direction abc") << "Abfrage/Abfragerichtung"
+                                       << "abc"
+                                       << "True";
+        QTest::newRow("direction lower case") << "Abfrage/Abfragerichtung"
+                                              << "false"
+                                              << "True";
+        QTest::newRow("Absolut True") << "Abfrage/Absolut"
+                                      << "True"
+                                      << "True";
+        QTest::newRow("against computer False") << "Abfrage/Memory-GegenComputer"
+                                                << "False"
+                                                << "False";
+        QTest::newRow("search in blank") << "Options/Suchen: Suchen in"
+                                         << "   "
+                                         << "Allen Sprachen";
+        QTest::newRow("search in language") << "Options/Suchen: Suchen in"
+                                            << "Englisch"
+                                            << "Englisch";
+        QTest::newRow("player empty") << "Abfrage/Memory-Spieler1"
+                                      << ""
+                                      << "Spieler 1";
+        QTest::newRow("player blank kept") << "Abfrage/Memory-Spieler2"
+                                           << " "
+                                           << " ";
+        QTest::newRow("users as stored") << "Options/Benutzer"
+                                         << "Anna@Ben"
+                                         << "Anna@Ben";
+        QTest::newRow("last user") << "Options/LastUser"
+                                   << "Anna"
+                                   << "Anna";
     }
     void ladeRegeln()
     {
@@ -106,10 +163,22 @@ private slots:
         QTest::addColumn<QString>("lektion");
         QTest::addColumn<QString>("gewaehlteSprache");
         QTest::addColumn<QString>("gewaehlteLektion");
-        QTest::newRow("both exist") << "spanisch" << "s2" << "Spanisch" << "S2";
-        QTest::newRow("language gone") << "Latein" << "s2" << "Englisch" << "E1";
-        QTest::newRow("lesson gone") << "Spanisch" << "weg" << "Spanisch" << "S1";
-        QTest::newRow("nothing stored") << "" << "" << "Englisch" << "E1";
+        QTest::newRow("both exist") << "spanisch"
+                                    << "s2"
+                                    << "Spanisch"
+                                    << "S2";
+        QTest::newRow("language gone") << "Latein"
+                                       << "s2"
+                                       << "Englisch"
+                                       << "E1";
+        QTest::newRow("lesson gone") << "Spanisch"
+                                     << "weg"
+                                     << "Spanisch"
+                                     << "S1";
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << "Englisch"
+                                        << "E1";
     }
     void letzteAuswahl()
     {

@@ -176,13 +176,15 @@ private slots:
         QTest::addColumn<QString>("titel");
 
         const QString titel = QStringLiteral("Lexibor für Windows - Anna");
-        const QString sprachFrage = QStringLiteral("Es existiert noch keine Sprache.\nSoll nun eine Sprache angelegt werden ?");
+        const QString sprachFrage =
+            QStringLiteral("Es existiert noch keine Sprache.\nSoll nun eine Sprache angelegt werden ?");
         const QString lektionsFrage =
             QStringLiteral("Es existiert noch keine Lektion.\nSoll nun eine Lektion angelegt werden ?");
         const QString vokabelFrage = QStringLiteral("In die Lektion 'L1' wurden noch keine Vokabeln eingetragen.\n"
                                                     "Möchtest Du nun Vokabeln eintragen ?");
-        const QString weniger5 = QStringLiteral("Die Lektion 'L1' enthält weniger als 5 Vokabeleinträge.\nDaher kann die "
-                                                "Funktion Multiple Choice nicht ausgeführt werden.");
+        const QString weniger5 =
+            QStringLiteral("Die Lektion 'L1' enthält weniger als 5 Vokabeleinträge.\nDaher kann die "
+                           "Funktion Multiple Choice nicht ausgeführt werden.");
         const QString weniger8 = QStringLiteral("In der Lektion 'L1' befinden sich weniger als 8 Vokabeln.\nDas "
                                                 "Vokabel-Spiel kann jedoch nur gestartet werden, wenn in die markierte "
                                                 "Lektion bereits 8 oder mehr Vokabeln eingetragen wurden.");
@@ -190,9 +192,12 @@ private slots:
 
         QTest::newRow("test, empty store") << 0 << -1 << "mnuVokabelnAbfragen" << sprachFrage << "Sprache anlegen ?";
         QTest::newRow("enter, empty store") << 0 << -1 << "mnuVokabelnEintragen" << sprachFrage << "Sprache anlegen ?";
-        QTest::newRow("edit entries, empty store") << 0 << -1 << "mnuVokabelnBearbeiten" << sprachFrage << "Sprache anlegen ?";
-        QTest::newRow("multiple choice, empty store") << 0 << -1 << "mnuVokabelnEinüben" << sprachFrage << "Sprache anlegen ?";
-        QTest::newRow("lessons, empty store") << 0 << -1 << "mnuLektionenBearbeiten" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("edit entries, empty store")
+            << 0 << -1 << "mnuVokabelnBearbeiten" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("multiple choice, empty store")
+            << 0 << -1 << "mnuVokabelnEinüben" << sprachFrage << "Sprache anlegen ?";
+        QTest::newRow("lessons, empty store")
+            << 0 << -1 << "mnuLektionenBearbeiten" << sprachFrage << "Sprache anlegen ?";
         QTest::newRow("export, empty store")
             << 0 << -1 << "mnuExportieren"
             << keine + QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden.") << titel;
@@ -200,8 +205,8 @@ private slots:
             << 0 << -1 << "mnuVokabelMixer"
             << keine + QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden.") << titel;
         QTest::newRow("search, empty store")
-            << 0 << -1 << "mnuVokabelnSuchen" << keine + QStringLiteral("Aus diesem Grund kann keine Suche durgeführt werden.")
-            << titel;
+            << 0 << -1 << "mnuVokabelnSuchen"
+            << keine + QStringLiteral("Aus diesem Grund kann keine Suche durgeführt werden.") << titel;
         QTest::newRow("game, empty store")
             << 0 << -1 << "mnuVokabelSpiel"
             << keine + QStringLiteral("Aus diesem Grund kann das Vokabel-Spiel nicht gestartet werden.") << titel;
@@ -212,7 +217,8 @@ private slots:
         QTest::newRow("enter, no lesson") << 1 << -1 << "mnuVokabelnEintragen" << lektionsFrage << "Lektion anlegen ?";
         QTest::newRow("game, no lesson") << 1 << -1 << "mnuVokabelSpiel" << lektionsFrage << "Lektion anlegen ?";
 
-        QTest::newRow("test, empty lesson") << 1 << 0 << "mnuVokabelnAbfragen" << vokabelFrage << "Vokabeln eintragen ?";
+        QTest::newRow("test, empty lesson")
+            << 1 << 0 << "mnuVokabelnAbfragen" << vokabelFrage << "Vokabeln eintragen ?";
         QTest::newRow("edit entries, empty lesson")
             << 1 << 0 << "mnuVokabelnBearbeiten" << vokabelFrage << "Vokabeln eintragen ?";
         QTest::newRow("multiple choice, empty lesson")
@@ -283,29 +289,50 @@ private slots:
         QTest::addColumn<int>("vokabeln"); // -1: no lesson
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("fenster");
-        QTest::newRow("options, menu") << true << 8 << "mnuEinstellungenÄndern" << "frmOptions";
-        QTest::newRow("options, tool bar") << true << 8 << "Properties" << "frmOptions";
-        QTest::newRow("log, menu") << true << 8 << "mnuProtokollEinsehen" << "frmProtokoll";
-        QTest::newRow("log, tool bar") << true << 8 << "Protokoll" << "frmProtokoll";
-        QTest::newRow("add language") << false << -1 << "mnuSpracheHinzufügen" << "frmSprache";
-        QTest::newRow("rename language") << true << 8 << "mnuSpracheÄndern" << "frmSprache";
-        QTest::newRow("lessons") << true << 8 << "mnuLektionenBearbeiten" << "frmLektionen";
-        QTest::newRow("lessons, context menu") << true << 8 << "mnuKontextLektionenBearbeiten" << "frmLektionen";
-        QTest::newRow("test, button") << true << 1 << "btnAbfrage" << "frmAbfrage";
-        QTest::newRow("test, menu") << true << 1 << "mnuVokabelnAbfragen" << "frmAbfrage";
-        QTest::newRow("test, tool bar") << true << 1 << "VokabelnAbfragen" << "frmAbfrage";
-        QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen" << "frmAbfrage";
+        QTest::newRow("options, menu") << true << 8 << "mnuEinstellungenÄndern"
+                                       << "frmOptions";
+        QTest::newRow("options, tool bar") << true << 8 << "Properties"
+                                           << "frmOptions";
+        QTest::newRow("log, menu") << true << 8 << "mnuProtokollEinsehen"
+                                   << "frmProtokoll";
+        QTest::newRow("log, tool bar") << true << 8 << "Protokoll"
+                                       << "frmProtokoll";
+        QTest::newRow("add language") << false << -1 << "mnuSpracheHinzufügen"
+                                      << "frmSprache";
+        QTest::newRow("rename language") << true << 8 << "mnuSpracheÄndern"
+                                         << "frmSprache";
+        QTest::newRow("lessons") << true << 8 << "mnuLektionenBearbeiten"
+                                 << "frmLektionen";
+        QTest::newRow("lessons, context menu") << true << 8 << "mnuKontextLektionenBearbeiten"
+                                               << "frmLektionen";
+        QTest::newRow("test, button") << true << 1 << "btnAbfrage"
+                                      << "frmAbfrage";
+        QTest::newRow("test, menu") << true << 1 << "mnuVokabelnAbfragen"
+                                    << "frmAbfrage";
+        QTest::newRow("test, tool bar") << true << 1 << "VokabelnAbfragen"
+                                        << "frmAbfrage";
+        QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen"
+                                            << "frmAbfrage";
         QTest::newRow("enter, menu") << true << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, tool bar") << true << 3 << "VokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
-        QTest::newRow("enter, context menu") << true << 3 << "mnuKontextVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
-        QTest::newRow("edit, menu") << true << 3 << "mnuVokabelnBearbeiten" << "frmVokabelnBearbeiten";
-        QTest::newRow("edit, tool bar") << true << 3 << "VokabelnBearbeiten" << "frmVokabelnBearbeiten";
-        QTest::newRow("edit, context menu") << true << 3 << "mnuKontextVokabelnBearbeiten" << "frmVokabelnBearbeiten";
-        QTest::newRow("empty lesson offers entering") << true << 0 << "mnuVokabelnAbfragen" << QStringLiteral("frmVokabelnHinzufügen");
-        QTest::newRow("test offers a language") << false << -1 << "mnuVokabelnAbfragen" << "frmSprache";
-        QTest::newRow("lessons offer a language") << false << -1 << "mnuLektionenBearbeiten" << "frmSprache";
-        QTest::newRow("test offers a lesson") << true << -1 << "mnuVokabelnAbfragen" << "frmLektionen";
-        QTest::newRow("game offers a lesson") << true << -1 << "mnuVokabelSpiel" << "frmLektionen";
+        QTest::newRow("enter, context menu")
+            << true << 3 << "mnuKontextVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
+        QTest::newRow("edit, menu") << true << 3 << "mnuVokabelnBearbeiten"
+                                    << "frmVokabelnBearbeiten";
+        QTest::newRow("edit, tool bar") << true << 3 << "VokabelnBearbeiten"
+                                        << "frmVokabelnBearbeiten";
+        QTest::newRow("edit, context menu") << true << 3 << "mnuKontextVokabelnBearbeiten"
+                                            << "frmVokabelnBearbeiten";
+        QTest::newRow("empty lesson offers entering")
+            << true << 0 << "mnuVokabelnAbfragen" << QStringLiteral("frmVokabelnHinzufügen");
+        QTest::newRow("test offers a language") << false << -1 << "mnuVokabelnAbfragen"
+                                                << "frmSprache";
+        QTest::newRow("lessons offer a language") << false << -1 << "mnuLektionenBearbeiten"
+                                                  << "frmSprache";
+        QTest::newRow("test offers a lesson") << true << -1 << "mnuVokabelnAbfragen"
+                                              << "frmLektionen";
+        QTest::newRow("game offers a lesson") << true << -1 << "mnuVokabelSpiel"
+                                              << "frmLektionen";
     }
     void befehleOeffnenIhrFenster()
     {
@@ -384,7 +411,8 @@ private slots:
             QTest::mouseClick(f.liste(liste)->viewport(), Qt::RightButton, {}, QPoint(10, 10));
             return standard;
         };
-        QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstSprachen"), sprachmenu), QStringLiteral("mnuSpracheHinzufügen"));
+        QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstSprachen"), sprachmenu),
+                 QStringLiteral("mnuSpracheHinzufügen"));
         QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstLektionen"), lektionsmenu),
                  QStringLiteral("mnuKontextLektionenBearbeiten"));
 
@@ -429,15 +457,18 @@ private slots:
             return t;
         };
         QCOMPARE(texte(QStringLiteral("mnuDatei")), QStringList({"&Importieren", "&Exportieren", "-", "&Beenden"}));
-        QCOMPARE(texte(QStringLiteral("mnuSprache")), QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
+        QCOMPARE(texte(QStringLiteral("mnuSprache")),
+                 QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
         QCOMPARE(texte(QStringLiteral("mnuVokabeln")),
                  QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "Vokabel-&Mixer", "-",
                               QStringLiteral("&Einüben (Multiple Choice)"), "&Vokabel-Spiel", "-", "&Suchen"}));
         QCOMPARE(texte(QStringLiteral("mnuEinstellungen")),
-                 QStringList({QStringLiteral("&Ändern"), "-", QStringLiteral("&Benutzernamen ändern"), "&Prokoll einsehen"}));
-        QCOMPARE(texte(QStringLiteral("mnuHilfe")),
-                 QStringList({"&Hilfethemen", "&Hilfe verwenden", "-", QStringLiteral("&Lexibor für Windows im Internet"),
-                              "-", QStringLiteral("&Info über Lexibor für Windows")}));
+                 QStringList(
+                     {QStringLiteral("&Ändern"), "-", QStringLiteral("&Benutzernamen ändern"), "&Prokoll einsehen"}));
+        QCOMPARE(
+            texte(QStringLiteral("mnuHilfe")),
+            QStringList({"&Hilfethemen", "&Hilfe verwenden", "-", QStringLiteral("&Lexibor für Windows im Internet"),
+                         "-", QStringLiteral("&Info über Lexibor für Windows")}));
         QCOMPARE(texte(QStringLiteral("mnuKontextLektionen")),
                  QStringList({"&Lektionen bearbeiten", "-", "&Vokabeln", "-", "Vokabeln &abfragen", "Vokabel-&Mixer",
                               "-", QStringLiteral("Vokabeln &einüben (Multiple Choice)"), "&Vokabel-Memory"}));
@@ -460,12 +491,13 @@ private slots:
                 tipps.append(a->toolTip());
             }
         }
-        QCOMPARE(schluessel, QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "Properties",
-                                          "VokabelnSuchen", "Protokoll", "Hilfethemen", "WindowsHilfe",
-                                          "InformationDialog"}));
-        QCOMPARE(tipps, QStringList({"Vokabeln eintragen", "Vokabeln bearbeiten", "Vokabeln abfragen",
-                                     QStringLiteral("Einstellungen ändern"), "Vokabeln suchen", "Protokoll anzeigen",
-                                     "Hilfethemen", "Hilfe verwenden", QStringLiteral("Info über Lexibor für Windows")}));
+        QCOMPARE(schluessel,
+                 QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "Properties",
+                              "VokabelnSuchen", "Protokoll", "Hilfethemen", "WindowsHilfe", "InformationDialog"}));
+        QCOMPARE(tipps,
+                 QStringList({"Vokabeln eintragen", "Vokabeln bearbeiten", "Vokabeln abfragen",
+                              QStringLiteral("Einstellungen ändern"), "Vokabeln suchen", "Protokoll anzeigen",
+                              "Hilfethemen", "Hilfe verwenden", QStringLiteral("Info über Lexibor für Windows")}));
         QCOMPARE(Kind<QToolButton>(f.haupt.get(), QStringLiteral("btnLektionenBearbeiten"))->toolTip(),
                  QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
         QVERIFY(Kind<QPushButton>(f.haupt.get(), QStringLiteral("btnAbfrage"))->isDefault());
@@ -494,7 +526,8 @@ private slots:
         f.oeffnen();
         QTest::keyClick(f.haupt.get(), Qt::Key_F1);
         QCOMPARE(f.t.hilfe.themenfenster, 1);
-        QTest::mouseClick(f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"))->findChild<QWidget *>(QStringLiteral("WindowsHilfe")),
+        QTest::mouseClick(f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"))
+                              ->findChild<QWidget *>(QStringLiteral("WindowsHilfe")),
                           Qt::LeftButton);
         QCOMPARE(f.t.hilfe.hilfeZurHilfe, 1);
         f.aktion(QStringLiteral("mnuInternet"));
@@ -525,7 +558,8 @@ private slots:
         QCOMPARE(beendet.size(), 1);
         QVERIFY(!f.haupt->isVisible());
         QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Abfrage/Zeitlimit")), QStringLiteral("1"));
-        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Options/LastLanguage")), QStringLiteral("Spanisch"));
+        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Options/LastLanguage")),
+                 QStringLiteral("Spanisch"));
         QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Options/LastUnit")), QStringLiteral("S1"));
     }
 };

@@ -157,7 +157,8 @@ private slots:
                             "e@\x80uro\r\n"));
         QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), vokabeln);
         // A side the code page cannot hold is refused, the file stays.
-        QVERIFY(!s.lektionSchreiben(QStringLiteral("Englisch"), QStringLiteral("L1"), {{"Haus", QStringLiteral("дом")}}));
+        QVERIFY(
+            !s.lektionSchreiben(QStringLiteral("Englisch"), QStringLiteral("L1"), {{"Haus", QStringLiteral("дом")}}));
         QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), vokabeln);
     }
 
@@ -167,7 +168,8 @@ private slots:
         t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Lektion 1.dat"), "Quorvant 2000-File\r\na@b\r\n");
         const Vokabelspeicher &s = t.umgebung().speicher;
         QCOMPARE(s.VokabelnZaehlen(QStringLiteral("ENGLISCH"), QStringLiteral("lektion 1")), 1);
-        QCOMPARE(s.sprachOrdner(QStringLiteral("englisch")).value_or(QString()), t.pfad(QStringLiteral("Vokabeln/Englisch")));
+        QCOMPARE(s.sprachOrdner(QStringLiteral("englisch")).value_or(QString()),
+                 t.pfad(QStringLiteral("Vokabeln/Englisch")));
     }
 
     void keinPfadAusUnsicherenNamen_data()
@@ -248,7 +250,8 @@ private slots:
         t.lektion(QStringLiteral("arabisch"), QStringLiteral("l1"));
         t.starten();
         Katalog &k = t.umgebung().katalog;
-        QCOMPARE(k.sprachen().eintraege(), QStringList({"arabisch", "Englisch", QStringLiteral("Französisch"), "spanisch"}));
+        QCOMPARE(k.sprachen().eintraege(),
+                 QStringList({"arabisch", "Englisch", QStringLiteral("Französisch"), "spanisch"}));
         QCOMPARE(k.sprache(), QStringLiteral("arabisch"));
         QCOMPARE(k.lektionen().eintraege(), QStringList({"l1", "L2"}));
         QCOMPARE(k.lektion(), QStringLiteral("l1"));

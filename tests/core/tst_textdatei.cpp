@@ -176,10 +176,14 @@ private slots:
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<QString>("deutsch");
         QTest::addColumn<QString>("fremd");
-        QTest::newRow("entry") << QStringLiteral("das Haus@the house") << "das Haus" << "the house";
-        QTest::newRow("no @") << QStringLiteral("nur Deutsch") << "nur Deutsch" << "";
-        QTest::newRow("pieces after the second dropped") << QStringLiteral("a@b@c") << "a" << "b";
-        QTest::newRow("empty sides") << QStringLiteral("@") << "" << "";
+        QTest::newRow("entry") << QStringLiteral("das Haus@the house") << "das Haus"
+                               << "the house";
+        QTest::newRow("no @") << QStringLiteral("nur Deutsch") << "nur Deutsch"
+                              << "";
+        QTest::newRow("pieces after the second dropped") << QStringLiteral("a@b@c") << "a"
+                                                         << "b";
+        QTest::newRow("empty sides") << QStringLiteral("@") << ""
+                                     << "";
     }
     void vokabelAusZeile()
     {

@@ -30,8 +30,7 @@ public:
     };
 
     void zeigen(const QString &text, const QString &titel, Symbol symbol) override;
-    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol,
-                   Antwort vorgabe) override;
+    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol, Antwort vorgabe) override;
     void signalton() override { ++signaltoene; }
 
     // The answers to the next questions, in order. A question without a scripted answer

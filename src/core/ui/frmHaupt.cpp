@@ -6,12 +6,12 @@
 #include "core/ui/Bilder.h"
 #include "core/ui/frmBenutzername.h"
 #include "core/ui/frmInfo.h"
-#include "platform/Hilfe.h"
-#include "platform/Meldungen.h"
 #include "editing/ui/frmLektionen.h"
 #include "editing/ui/frmSprache.h"
 #include "editing/ui/frmVokabelnBearbeiten.h"
 #include "editing/ui/frmVokabelnHinzufuegen.h"
+#include "platform/Hilfe.h"
+#include "platform/Meldungen.h"
 #include "platform/Shell.h"
 #include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmOptions.h"
@@ -50,13 +50,13 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     auto *listen = new QHBoxLayout;
     listen->addWidget(listenrahmen(QStringLiteral("Sprachen"), m_txtSprache, m_lstSprachen, katalog.sprachen(),
                                    QStringLiteral("txtSprache"), QStringLiteral("lstSprachen")));
-    QGroupBox *lektionen = listenrahmen(QStringLiteral("Lektionen"), m_txtLektion, m_lstLektionen,
-                                        katalog.lektionen(), QStringLiteral("txtLektion"),
-                                        QStringLiteral("lstLektionen"));
+    QGroupBox *lektionen = listenrahmen(QStringLiteral("Lektionen"), m_txtLektion, m_lstLektionen, katalog.lektionen(),
+                                        QStringLiteral("txtLektion"), QStringLiteral("lstLektionen"));
     m_btnLektionenBearbeiten = new QToolButton(lektionen);
     m_btnLektionenBearbeiten->setObjectName(QStringLiteral("btnLektionenBearbeiten"));
     m_btnLektionenBearbeiten->setIcon(Symbolbild(Bild::LektionenBearbeiten));
-    m_btnLektionenBearbeiten->setToolTip(QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
+    m_btnLektionenBearbeiten->setToolTip(
+        QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
     m_btnLektionenBearbeiten->setAutoRaise(false);
     m_btnLektionenBearbeiten->installEventFilter(this);
     connect(m_btnLektionenBearbeiten, &QToolButton::clicked, this, [this] { ausfuehren(Befehl::LektionenBearbeiten); });
@@ -205,8 +205,7 @@ void frmHaupt::menusAnlegen()
     aktion(Befehl::SpracheHinzufuegen, QStringLiteral("&Hinzufügen"), QStringLiteral("mnuSpracheHinzufügen"),
            m_mnuSprache);
     aktion(Befehl::SpracheAendern, QStringLiteral("&Ändern"), QStringLiteral("mnuSpracheÄndern"), m_mnuSprache);
-    aktion(Befehl::SpracheEntfernen, QStringLiteral("&Entfernen"), QStringLiteral("mnuSpracheEntfernen"),
-           m_mnuSprache);
+    aktion(Befehl::SpracheEntfernen, QStringLiteral("&Entfernen"), QStringLiteral("mnuSpracheEntfernen"), m_mnuSprache);
 
     QMenu *lektionen = leiste->addMenu(QStringLiteral("&Lektionen"));
     lektionen->setObjectName(QStringLiteral("mnuLektionen"));
@@ -302,8 +301,8 @@ void frmHaupt::kontextmenusAnlegen()
         connect(a, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
         return a;
     };
-    eintrag(m_kontextLektionen, QStringLiteral("&Lektionen bearbeiten"), QStringLiteral("mnuKontextLektionenBearbeiten"),
-            Befehl::LektionenBearbeiten);
+    eintrag(m_kontextLektionen, QStringLiteral("&Lektionen bearbeiten"),
+            QStringLiteral("mnuKontextLektionenBearbeiten"), Befehl::LektionenBearbeiten);
     m_kontextLektionen->addSeparator();
     QMenu *vokabeln = m_kontextLektionen->addMenu(QStringLiteral("&Vokabeln"));
     vokabeln->setObjectName(QStringLiteral("mnuKontextVokabeln"));
@@ -334,8 +333,8 @@ void frmHaupt::sprachmenuZeigen(const QPoint &stelle)
 void frmHaupt::lektionsmenuZeigen(const QPoint &stelle)
 {
     const bool echte = m_umgebung.katalog.lektionen().hatEchteEintraege();
-    const QString name = echte ? QStringLiteral("mnuKontextVokabelnAbfragen")
-                               : QStringLiteral("mnuKontextLektionenBearbeiten");
+    const QString name =
+        echte ? QStringLiteral("mnuKontextVokabelnAbfragen") : QStringLiteral("mnuKontextLektionenBearbeiten");
     m_kontextLektionen->setDefaultAction(m_kontextLektionen->findChild<QAction *>(name));
     m_kontextLektionen->exec(stelle);
 }
@@ -344,7 +343,8 @@ bool frmHaupt::eventFilter(QObject *objekt, QEvent *event)
 {
     const bool sprachen = objekt == m_lstSprachen->viewport();
     const bool lektionen = objekt == m_lstLektionen->viewport();
-    if (event->type() == QEvent::ContextMenu && (objekt == m_lstSprachen || objekt == m_lstLektionen || sprachen || lektionen)) {
+    if (event->type() == QEvent::ContextMenu
+        && (objekt == m_lstSprachen || objekt == m_lstLektionen || sprachen || lektionen)) {
         // The mouse opens the menus on release (below); the keyboard's menu key opens them here.
         const auto *kontext = static_cast<QContextMenuEvent *>(event);
         if (kontext->reason() == QContextMenuEvent::Keyboard) {
@@ -371,7 +371,7 @@ bool frmHaupt::eventFilter(QObject *objekt, QEvent *event)
             if (event->type() == QEvent::MouseButtonDblClick && maus->button() == Qt::LeftButton) {
                 if (sprachen)
                     ausfuehren(m_umgebung.katalog.sprachen().hatEchteEintraege() ? Befehl::SpracheAendern
-                                                                                  : Befehl::SpracheHinzufuegen);
+                                                                                 : Befehl::SpracheHinzufuegen);
                 else
                     ausfuehren(Befehl::VokabelnAbfragen);
                 return true;
@@ -450,7 +450,8 @@ void frmHaupt::ausfuehren(Befehl befehl)
         nochNichtVerfuegbar();
         break;
     case Befehl::Exportieren:
-        if (SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden."), titel))
+        if (SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden."),
+                              titel))
             nochNichtVerfuegbar();
         break;
     case Befehl::Beenden:
@@ -480,7 +481,8 @@ void frmHaupt::ausfuehren(Befehl befehl)
         nachPruefung(VoraussetzungenPruefen(u, QString()), [this] { abfrageStarten(); });
         break;
     case Befehl::VokabelMixer:
-        if (SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden."), titel))
+        if (SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden."),
+                              titel))
             nochNichtVerfuegbar();
         break;
     case Befehl::MultipleChoice:
@@ -490,7 +492,8 @@ void frmHaupt::ausfuehren(Befehl befehl)
         });
         break;
     case Befehl::VokabelSpiel:
-        if (SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann das Vokabel-Spiel nicht gestartet werden."), titel))
+        if (SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann das Vokabel-Spiel nicht gestartet werden."),
+                              titel))
             nachPruefung(AchtVokabelnPruefen(u, titel), [this] { nochNichtVerfuegbar(); });
         break;
     case Befehl::VokabelnSuchen:
@@ -523,8 +526,9 @@ void frmHaupt::ausfuehren(Befehl befehl)
 
 void frmHaupt::nochNichtVerfuegbar()
 {
-    m_umgebung.dienste.meldungen.zeigen(QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung."),
-                                        windowTitle(), Symbol::Information);
+    m_umgebung.dienste.meldungen.zeigen(
+        QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung."), windowTitle(),
+        Symbol::Information);
 }
 
 void frmHaupt::spracheBearbeiten(bool aendern)

@@ -7,7 +7,6 @@ class QtMeldungen final : public Meldungen
 {
 public:
     void zeigen(const QString &text, const QString &titel, Symbol symbol) override;
-    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol,
-                   Antwort vorgabe) override;
+    Antwort fragen(const QString &text, const QString &titel, Knoepfe knoepfe, Symbol symbol, Antwort vorgabe) override;
     void signalton() override;
 };

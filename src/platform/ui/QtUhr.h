@@ -13,10 +13,7 @@ public:
 class QtZufall final : public Zufall
 {
 public:
-    void neuSaeen() override
-    {
-        m_generator.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    }
+    void neuSaeen() override { m_generator.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())); }
     float naechste() override
     {
         // generateDouble() may round up to 1.0 as a float; stay in [0, 1).
