@@ -49,6 +49,8 @@ QString dateiname(Bild bild)
         return QStringLiteral("hilfe-verwenden");
     case Bild::InfoDialog:
         return QStringLiteral("info-dialog");
+    case Bild::Maus:
+        return QStringLiteral("maus");
     }
     return {};
 }

@@ -27,6 +27,7 @@ enum class Bild {
     Hilfethemen,
     HilfeVerwenden,
     InfoDialog,
+    Maus,
 };
 
 QPixmap Bildchen(Bild bild);

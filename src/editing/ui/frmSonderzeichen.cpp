@@ -77,7 +77,7 @@ frmSonderzeichen::frmSonderzeichen(Umgebung &umgebung, QWidget *parent)
 
     auto *maus = new QLabel(rahmen);
     maus->setObjectName(QStringLiteral("imgMaus"));
-    maus->setPixmap(QPixmap(QStringLiteral(":/editing/maus.png")));
+    maus->setPixmap(Bildchen(Bild::Maus));
     raster->addWidget(maus, 2, 6, 2, 2, Qt::AlignCenter);
 
     auto *abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), rahmen);
