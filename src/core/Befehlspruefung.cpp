@@ -1,6 +1,7 @@
 #include "core/Befehlspruefung.h"
 
 #include "core/Umgebung.h"
+#include "core/Windows1252.h"
 #include "platform/Meldungen.h"
 
 namespace {
@@ -125,9 +126,9 @@ void EintragAnwaehlen(Katalogliste &liste, const QString &text)
 {
     if (IstLeer(text))
         return;
-    const QString anfang = text.toUpper();
+    const QString anfang = Windows1252::gross(text);
     for (int i = 0; i < liste.anzahl(); ++i) {
-        if (liste.text(i).left(text.size()).toUpper() != anfang)
+        if (Windows1252::gross(liste.text(i).left(text.size())) != anfang)
             continue;
         if (i != liste.ausgewaehlt() && !liste.istPlatzhalter(i))
             liste.auswaehlen(i);

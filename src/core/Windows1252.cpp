@@ -22,9 +22,55 @@ std::optional<char> byteFuer(char16_t u)
     return std::nullopt;
 }
 
+constexpr std::array<unsigned char, 256> grossTabelleBauen()
+{
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = static_cast<unsigned char>(b);
+    for (int b = 'a'; b <= 'z'; ++b)
+        t[b] = static_cast<unsigned char>(b - 0x20);
+    // à..þ to À..Þ, but ÷ (0xF7) has no capital; ß (0xDF) and µ (0xB5) stay.
+    for (int b = 0xE0; b <= 0xFE; ++b) {
+        if (b != 0xF7)
+            t[b] = static_cast<unsigned char>(b - 0x20);
+    }
+    t[0x9A] = 0x8A; // š Š
+    t[0x9C] = 0x8C; // œ Œ
+    t[0x9E] = 0x8E; // ž Ž
+    t[0xFF] = 0x9F; // ÿ Ÿ
+    return t;
+}
+
+constexpr std::array<unsigned char, 256> grossBytes = grossTabelleBauen();
+
 } // namespace
 
 namespace Windows1252 {
+
+const std::array<unsigned char, 256> &grossTabelle()
+{
+    return grossBytes;
+}
+
+QChar gross(QChar zeichen)
+{
+    if (const auto b = byteFuer(zeichen.unicode())) {
+        const auto g = grossBytes[static_cast<unsigned char>(*b)];
+        return (g >= 0x80 && g < 0xA0) ? QChar(obereHaelfte[g - 0x80]) : QChar(g);
+    }
+    // Outside the code page: a mapping to one UTF-16 unit only, so the length stays.
+    const char32_t g = QChar::toUpper(static_cast<char32_t>(zeichen.unicode()));
+    return g <= 0xFFFF ? QChar(static_cast<char16_t>(g)) : zeichen;
+}
+
+QString gross(QStringView text)
+{
+    QString ergebnis(text.size(), Qt::Uninitialized);
+    QChar *ziel = ergebnis.data();
+    for (const QChar c : text)
+        *ziel++ = gross(c);
+    return ergebnis;
+}
 
 QString dekodieren(QByteArrayView bytes)
 {

@@ -1,5 +1,7 @@
 #include "core/Zeilen.h"
 
+#include "core/Windows1252.h"
+
 QString OhneRandblanks(const QString &text)
 {
     qsizetype anfang = 0;
@@ -37,9 +39,9 @@ QString ZeileAusVokabel(const Vokabel &vokabel)
 
 int ListenIndex(const QStringList &liste, const QString &text)
 {
-    const QString gesucht = text.toUpper();
+    const QString gesucht = Windows1252::gross(text);
     for (int i = 0; i < liste.size(); ++i) {
-        if (liste.at(i).toUpper() == gesucht)
+        if (Windows1252::gross(liste.at(i)) == gesucht)
             return i;
     }
     return -1;

@@ -1,6 +1,7 @@
 #include "editing/Lektionsbearbeitung.h"
 
 #include "core/Umgebung.h"
+#include "core/Windows1252.h"
 #include "core/Zeilen.h"
 #include "editing/NeueNamen.h"
 #include "platform/Meldungen.h"
@@ -11,8 +12,8 @@ const QString fehlerkasten = QStringLiteral("Fehlerkasten");
 
 bool istReserviert(const QString &name)
 {
-    const QString gross = name.toUpper();
-    return gross == fehlerkasten.toUpper() || gross == Katalog::lektionenPlatzhalter().toUpper();
+    const QString gross = Windows1252::gross(name);
+    return gross == Windows1252::gross(fehlerkasten) || gross == Windows1252::gross(Katalog::lektionenPlatzhalter());
 }
 
 QString reserviertText()
@@ -66,7 +67,7 @@ Eingabeausgang Lektionsbearbeitung::eingeben(bool umbenennen, const QString &fok
         return {reserviertText()};
 
     if (m_liste.ListenIndex(name) >= 0) {
-        if (!umbenennen || name.toUpper() != fokussiert.toUpper())
+        if (!umbenennen || Windows1252::gross(name) != Windows1252::gross(fokussiert))
             return {Zeilen({QStringLiteral("Die Lektion '") + name + QStringLiteral("' existiert bereits."),
                             QStringLiteral("Bitte gib eine andere Bezeichnung ein.")}),
                     Textfeldfolge::AllesMarkieren};

@@ -1,13 +1,14 @@
 #include "editing/Sprachbearbeitung.h"
 
 #include "core/Umgebung.h"
+#include "core/Windows1252.h"
 #include "core/Zeilen.h"
 #include "editing/NeueNamen.h"
 #include "platform/Meldungen.h"
 
 bool SprachnameBestaetigbar(const QString &name)
 {
-    return name.toUpper() != Kopfzeile().toUpper();
+    return Windows1252::gross(name) != Windows1252::gross(Kopfzeile());
 }
 
 Sprachausgang SpracheUebernehmen(Umgebung &umgebung, const QString &name, bool aendern, const QString &titel)
@@ -31,12 +32,12 @@ Sprachausgang SpracheUebernehmen(Umgebung &umgebung, const QString &name, bool a
     // A name that cannot be a folder of its own, or that would read as the empty list's
     // placeholder, is no valid name either.
     if (IstLeer(name) || !NeuerSprachnameNutzbar(umgebung.speicher, name)
-        || name.toUpper() == sprachen.platzhalter().toUpper())
+        || Windows1252::gross(name) == Windows1252::gross(sprachen.platzhalter()))
         return hinweis({QStringLiteral("Du hast keine gültige Bezeichnung für die neue Sprache eingegeben."),
                         QStringLiteral("Bitte korrigiere Deine Eingabe.")});
 
     const QString alt = katalog.sprache();
-    const bool eigenerName = aendern && name.toUpper() == alt.toUpper();
+    const bool eigenerName = aendern && Windows1252::gross(name) == Windows1252::gross(alt);
     if (sprachen.ListenIndex(name) >= 0 && !eigenerName)
         return hinweis({QStringLiteral("Die Sprache '") + name + QStringLiteral("' existiert bereits."),
                         QStringLiteral("Bitte gib eine andere Bezeichnung ein.")});

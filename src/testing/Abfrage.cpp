@@ -1,5 +1,6 @@
 #include "testing/Abfrage.h"
 
+#include "core/Windows1252.h"
 #include "core/Zeilen.h"
 #include "platform/Uhr.h"
 
@@ -104,10 +105,10 @@ QStringList BedeutungenZerlegen(const QString &gespeichert)
 bool BedeutungenVergleichen(const QString &gespeichert, const QString &eingabe, Schreibung schreibung, bool teilweise)
 {
     const bool gross = schreibung != Schreibung::Beachten;
-    const QString gesucht = gross ? eingabe.toUpper() : eingabe;
+    const QString gesucht = gross ? Windows1252::gross(eingabe) : eingabe;
     const QStringList bedeutungen = BedeutungenZerlegen(gespeichert);
     for (const QString &bedeutung : bedeutungen) {
-        const QString b = gross ? bedeutung.toUpper() : bedeutung;
+        const QString b = gross ? Windows1252::gross(bedeutung) : bedeutung;
         if (teilweise ? b.contains(gesucht) : b == gesucht)
             return true;
     }

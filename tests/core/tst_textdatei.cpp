@@ -54,6 +54,32 @@ private slots:
         QCOMPARE(Windows1252::kodieren(Windows1252::dekodieren(alle)).value_or(QByteArray()), alle);
     }
 
+    void grossschreibung_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gross");
+        QTest::newRow("ascii") << QStringLiteral("Haus am See") << QStringLiteral("HAUS AM SEE");
+        QTest::newRow("ß bleibt") << QStringLiteral("Straße") << QStringLiteral("STRAßE");
+        QTest::newRow("Umlaute") << QStringLiteral("äöü àéîõ ç ñ") << QStringLiteral("ÄÖÜ ÀÉÎÕ Ç Ñ");
+        QTest::newRow("obere Hälfte") << QStringLiteral("š œ ž ÿ") << QStringLiteral("Š Œ Ž Ÿ");
+        QTest::newRow("ohne Großbuchstaben") << QStringLiteral("µ ÷ 1@[]") << QStringLiteral("µ ÷ 1@[]");
+        QTest::newRow("außerhalb der Codepage") << QStringLiteral("дом ŉ") << QStringLiteral("ДОМ ŉ");
+    }
+    void grossschreibung()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gross);
+        QCOMPARE(Windows1252::gross(text), gross);
+        // The byte table says the same about the stored bytes.
+        const QByteArray bytes = Windows1252::kodieren(text).value_or(QByteArray());
+        if (!bytes.isEmpty()) {
+            QByteArray grossBytes = bytes;
+            for (char &c : grossBytes)
+                c = static_cast<char>(Windows1252::grossTabelle()[static_cast<unsigned char>(c)]);
+            QCOMPARE(Windows1252::dekodieren(grossBytes), gross);
+        }
+    }
+
     void nichtDarstellbaresWirdNichtErsetzt_data()
     {
         QTest::addColumn<QString>("text");

@@ -189,6 +189,21 @@ private slots:
                                          << "" << true << false << true;
         QTest::newRow("Satzzeichen zählen") << "Hallo!"
                                             << "Hallo" << false << false << false;
+        // "ß" has no capital in the code page: it never turns into "SS".
+        QTest::newRow("strasse ist nicht Straße") << "Straße"
+                                                  << "strasse" << false << false << false;
+        QTest::newRow("Masse ist nicht Maße") << "Maße"
+                                              << "Masse" << false << false << false;
+        QTest::newRow("STRASSE ist nicht Straße") << "Straße"
+                                                  << "STRASSE" << false << false << false;
+        QTest::newRow("strasse nicht in Straße teilweise") << "die Straße"
+                                                           << "strasse" << false << true << false;
+        QTest::newRow("STRAßE ist Straße") << "Straße"
+                                           << "STRAßE" << false << false << true;
+        QTest::newRow("Umlaute ohne Fall") << "Öl [Ähre] [Übung]"
+                                           << "äHRE" << false << false << true;
+        QTest::newRow("Umlaute mit Fall") << "Öl"
+                                          << "öl" << true << false << false;
     }
 
     void bedeutungenVergleichen()
