@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -60,6 +61,28 @@ bool endetAuf(const QString &name, const QString &endung)
     return name.size() > endung.size() && gleichOhneGross(name.right(endung.size()), endung);
 }
 
+// Sorted ignoring case, optionally each name once. The upper-case keys are built once per
+// name, so a long list stays fast.
+QStringList sortiert(const QStringList &namen, bool einmal)
+{
+    QList<std::pair<QString, QString>> schluessel;
+    QSet<QString> gesehen;
+    for (const QString &name : namen) {
+        QString gross = Windows1252::gross(name);
+        if (einmal && gesehen.contains(gross))
+            continue;
+        gesehen.insert(gross);
+        schluessel.append({std::move(gross), name});
+    }
+    std::stable_sort(schluessel.begin(), schluessel.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList ergebnis;
+    ergebnis.reserve(schluessel.size());
+    for (const auto &paar : schluessel)
+        ergebnis.append(paar.second);
+    return ergebnis;
+}
+
 } // namespace
 
 bool Belegt(const QString &pfad)
@@ -94,16 +117,12 @@ Index IndexAuswerten(const QStringList &zeilen, const QString &name)
     }
     index.ordnerGueltig = index.ordnername.isEmpty() || IstSichererName(index.ordnername);
 
+    QStringList namen;
     for (const QString &zeile : zeilen) {
-        if (zeile == Kopfzeile() || zeile == altIndexKopf() || zeile.startsWith(pfadMarke) || IstLeer(zeile))
-            continue;
-        const bool schonDa = std::any_of(index.lektionen.cbegin(), index.lektionen.cend(),
-                                         [&](const QString &l) { return gleichOhneGross(l, zeile); });
-        if (!schonDa)
-            index.lektionen.append(zeile);
+        if (zeile != Kopfzeile() && zeile != altIndexKopf() && !zeile.startsWith(pfadMarke) && !IstLeer(zeile))
+            namen.append(zeile);
     }
-    std::stable_sort(index.lektionen.begin(), index.lektionen.end(),
-                     [](const QString &a, const QString &b) { return Windows1252::gross(a) < Windows1252::gross(b); });
+    index.lektionen = sortiert(namen, true);
     return index;
 }
 
@@ -159,9 +178,7 @@ std::optional<QStringList> Quellordner::buendel() const
         if (zeilen && !zeilen->isEmpty() && IstIndexKopf(zeilen->first()))
             namen.append(datei.fileName().chopped(endung().size()));
     }
-    std::stable_sort(namen.begin(), namen.end(),
-                     [](const QString &a, const QString &b) { return Windows1252::gross(a) < Windows1252::gross(b); });
-    return namen;
+    return sortiert(namen, false);
 }
 
 QStringList Quellordner::expDateien(const QString &ordner)
@@ -172,9 +189,7 @@ QStringList Quellordner::expDateien(const QString &ordner)
         if (endetAuf(datei.fileName(), endung()))
             namen.append(datei.fileName().chopped(endung().size()));
     }
-    std::stable_sort(namen.begin(), namen.end(),
-                     [](const QString &a, const QString &b) { return Windows1252::gross(a) < Windows1252::gross(b); });
-    return namen;
+    return sortiert(namen, false);
 }
 
 std::optional<Index> Quellordner::indexLesen(const QString &name) const
