@@ -1,5 +1,6 @@
 #include "Dateibaum.h"
 #include "Modal.h"
+#include "Testbuendel.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 #include "Tippen.h"
@@ -46,26 +47,6 @@ QStringList texte(QListWidget *liste, bool nurMarkierte = false)
             t.append(liste->item(i)->text());
     }
     return t;
-}
-
-QByteArray lesen(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-void ordnerKopieren(const QString &quelle, const QString &ziel)
-{
-    QDir().mkpath(ziel);
-    QDirIterator it(quelle, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString relativ = QDir(quelle).relativeFilePath(pfad);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(ziel + QLatin1Char('/') + relativ);
-        else
-            QFile::copy(pfad, ziel + QLatin1Char('/') + relativ);
-    }
 }
 
 // Acts on the next modal dialogs in turn: each step arms the next before it acts, so a
@@ -342,14 +323,8 @@ private slots:
         QFETCH(QStringList, liste);
         QFETCH(QString, haus);
         QTemporaryDir quelle;
-        QFile datei(quelle.filePath("B.exp"));
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(Testumgebung::datei({Kopfzeile(), "@Pfad: ", "Haus"}));
-        datei.close();
-        QFile lektion(quelle.filePath("Haus.dat"));
-        QVERIFY(lektion.open(QIODevice::WriteOnly));
-        lektion.write(Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
-        lektion.close();
+        schreiben(quelle.filePath("B.exp"), Testumgebung::datei({Kopfzeile(), "@Pfad: ", "Haus"}));
+        schreiben(quelle.filePath("Haus.dat"), Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
 
         Testumgebung t;
         t.sprachen({"Ziel"});

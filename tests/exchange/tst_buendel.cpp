@@ -1,4 +1,5 @@
 #include "Dateibaum.h"
+#include "Testbuendel.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
@@ -22,34 +23,6 @@ using Buendel::Exportart;
 namespace {
 
 const QString buendelDaten = QStringLiteral(LEXIBOR_TESTDATEN "/buendel/");
-
-void ordnerKopieren(const QString &quelle, const QString &ziel)
-{
-    QDir().mkpath(ziel);
-    QDirIterator it(quelle, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString relativ = QDir(quelle).relativeFilePath(pfad);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(ziel + QLatin1Char('/') + relativ);
-        else
-            QFile::copy(pfad, ziel + QLatin1Char('/') + relativ);
-    }
-}
-
-void schreiben(const QString &pfad, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(pfad));
-}
-
-QByteArray lesen(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
 
 QStringList sortiert(QStringList liste)
 {
