@@ -247,6 +247,25 @@ private slots:
         QCOMPARE(NamenIn(ziel.filePath("Englisch")), (QStringList{"Haus.dat", "Tiere.dat"}));
     }
 
+    // The lesson copy of a bundle: byte for byte, never over something that is there.
+    void kopieren()
+    {
+        QTemporaryDir ordner;
+        const QByteArray bytes("Quorvant 2000-File\r\nohne Ende@x\n\x81\x00@y");
+        schreiben(ordner.filePath("quelle.dat"), bytes);
+        QVERIFY(Textdatei::kopieren(ordner.filePath("quelle.dat"), ordner.filePath("ziel.dat")));
+        QCOMPARE(lesen(ordner.filePath("ziel.dat")), bytes);
+        schreiben(ordner.filePath("da.dat"), "alt");
+        QVERIFY(!Textdatei::kopieren(ordner.filePath("quelle.dat"), ordner.filePath("da.dat")));
+        QCOMPARE(lesen(ordner.filePath("da.dat")), QByteArray("alt"));
+        QVERIFY(QFile::link(ordner.filePath("fehlt"), ordner.filePath("link.dat")));
+        QVERIFY(!Textdatei::kopieren(ordner.filePath("quelle.dat"), ordner.filePath("link.dat")));
+        QVERIFY(!QFileInfo::exists(ordner.filePath("fehlt")));
+        QVERIFY(!Textdatei::kopieren(ordner.filePath("keine.dat"), ordner.filePath("neu.dat")));
+        QVERIFY(!Textdatei::kopieren(ordner.path(), ordner.filePath("neu.dat")));
+        QVERIFY(!QFileInfo::exists(ordner.filePath("neu.dat")));
+    }
+
     void freierOrdner()
     {
         QTemporaryDir ziel;
