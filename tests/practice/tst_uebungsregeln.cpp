@@ -506,6 +506,58 @@ private slots:
         QCOMPARE(s.Punkte(Memoryspiel::Spieler::Eins), 7);
     }
 
+    void memoryComputer()
+    {
+        // The computer redraws until a card is face down; a random source stuck on a taken
+        // card still ends on a face-down one. A new game drops the pending turn.
+        Testumgebung t;
+        vorbereiten(t, {{"L", vokabelnMit("v", 8)}});
+        t.umgebung().einstellungen.Muddled = 0;
+        t.umgebung().einstellungen.MemorySpieler1 = QStringLiteral("Anna");
+        t.zufall.zahlen = {0.0f};
+        Memoryspiel s(t.umgebung());
+        QCOMPARE(s.NeuesSpiel(), Memoryspiel::Laden::Geladen);
+        QCOMPARE(s.Bezeichnung(Memoryspiel::Spieler::Eins), QStringLiteral("Anna:"));
+        QCOMPARE(s.Bezeichnung(Memoryspiel::Spieler::Zwei), QStringLiteral("Computer:"));
+        QCOMPARE(s.ComputerSucht(), (std::array<int, 2>{-1, -1}));
+        s.Klicken(0);
+        s.Klicken(2);
+        Memoryspiel::Urteil u = s.Urteilen();
+        QVERIFY(!u.paar);
+        QVERIFY(u.computerZieht);
+        QVERIFY(s.computerAmZug());
+        // 0 is face down again: the first draw takes it; the second draw repeats 0, which is
+        // now face up, and 5 is drawn next.
+        t.zufall.zahlen = {wahl(0, 16), wahl(0, 16), wahl(5, 16)};
+        QCOMPARE(s.ComputerSucht(), (std::array<int, 2>{0, 5}));
+        QVERIFY(s.wartet());
+        u = s.Urteilen();
+        QVERIFY(!u.paar);
+        QCOMPARE(s.amZug(), Memoryspiel::Spieler::Eins);
+        // Human finds pair 0/1, then misses; the computer, stuck on 0.0, still finds cards.
+        s.Klicken(0);
+        s.Klicken(1);
+        QVERIFY(s.Urteilen().paar);
+        s.Klicken(2);
+        s.Klicken(4);
+        QVERIFY(s.Urteilen().computerZieht);
+        t.zufall.zahlen = {0.0f};
+        QCOMPARE(s.ComputerSucht(), (std::array<int, 2>{2, 3}));
+        QVERIFY(s.Urteilen().paar);
+        QCOMPARE(s.Punkte(Memoryspiel::Spieler::Zwei), 1);
+        QCOMPARE(s.ComputerSucht(), (std::array<int, 2>{4, 5}));
+        // A new game while the two cards wait: the turn is dropped, player 1 begins.
+        QVERIFY(s.wartet());
+        QCOMPARE(s.NeuesSpiel(), Memoryspiel::Laden::Geladen);
+        QVERIFY(!s.wartet());
+        const Memoryspiel::Urteil leer = s.Urteilen();
+        QVERIFY(!leer.paar && !leer.computerZieht && leer.ende == Memoryspiel::Ende::Nein);
+        QCOMPARE(s.amZug(), Memoryspiel::Spieler::Eins);
+        QCOMPARE(s.Punkte(Memoryspiel::Spieler::Zwei), 0);
+        for (int p = 0; p < 16; ++p)
+            QCOMPARE(s.Zustand(p), Memoryspiel::Karte::Verdeckt);
+    }
+
     void memoryNamen_data()
     {
         QTest::addColumn<bool>("computer");
