@@ -207,6 +207,7 @@ frmMemory::frmMemory(Umgebung &umgebung, QWidget *parent)
     m_timer->setInterval(bedenkzeit);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &frmMemory::TimerAbgelaufen);
+    connect(this, &QDialog::finished, m_timer, &QTimer::stop);
 }
 
 int frmMemory::exec()
@@ -214,12 +215,6 @@ int frmMemory::exec()
     if (!austeilen())
         return QDialog::Rejected;
     return Dialog::exec();
-}
-
-void frmMemory::done(int ergebnis)
-{
-    m_timer->stop();
-    Dialog::done(ergebnis);
 }
 
 bool frmMemory::austeilen()

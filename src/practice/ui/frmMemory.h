@@ -25,7 +25,6 @@ public:
     frmMemory(Umgebung &umgebung, QWidget *parent = nullptr);
 
     int exec() override;
-    void done(int ergebnis) override;
 
     const Memoryspiel &spiel() const { return m_spiel; }
 

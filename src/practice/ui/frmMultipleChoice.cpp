@@ -164,6 +164,11 @@ frmMultipleChoice::frmMultipleChoice(Umgebung &umgebung, QWidget *parent)
     layout->addWidget(frame1);
     layout->addLayout(knoepfe);
 
+    // Closing every way: after the last entry or by "&Abbrechen".
+    connect(this, &QDialog::finished, this, [this] {
+        m_timer->stop();
+        m_umgebung.einstellungen.AutoEingabenUeberpruefung = m_chkAutomatisch->isChecked() ? 1 : 0;
+    });
     connect(m_chkAutomatisch, &QCheckBox::toggled, this, &frmMultipleChoice::automatischSetzen);
     m_chkAutomatisch->setChecked(umgebung.einstellungen.AutoEingabenUeberpruefung == 1);
     automatischSetzen(m_chkAutomatisch->isChecked());
@@ -196,13 +201,6 @@ int frmMultipleChoice::exec()
     }
     auswahlAnzeigen();
     return Dialog::exec();
-}
-
-void frmMultipleChoice::done(int ergebnis)
-{
-    m_timer->stop();
-    m_umgebung.einstellungen.AutoEingabenUeberpruefung = m_chkAutomatisch->isChecked() ? 1 : 0;
-    Dialog::done(ergebnis);
 }
 
 void frmMultipleChoice::automatischSetzen(bool an)

@@ -27,7 +27,6 @@ public:
     frmMultipleChoice(Umgebung &umgebung, QWidget *parent = nullptr);
 
     int exec() override;
-    void done(int ergebnis) override;
 
 public slots:
     // The check of the chosen option, by "&Überprüfen" or when Timer1 runs out.
