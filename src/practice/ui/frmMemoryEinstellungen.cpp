@@ -43,6 +43,7 @@ frmMemoryEinstellungen::frmMemoryEinstellungen(Umgebung &umgebung, QWidget *pare
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->setAccessibleName(QStringLiteral("Spieler"));
     auto *seite = new QWidget(tabs);
     seite->setObjectName(QStringLiteral("Spieler"));
 
