@@ -25,9 +25,10 @@ void speichern(QWidget *fenster, const QString &name)
 }
 
 // Runs the action on the modal window once it is shown, then saves its picture and closes it.
-void sobaldOffen(const QString &name, std::function<void(QWidget *)> vorher = {})
+void sobaldOffen(const QString &name, std::function<void(QWidget *)> vorher = {},
+                 const QString &knopf = QStringLiteral("btnAbbrechen"))
 {
-    QTimer::singleShot(50, [name, vorher] {
+    QTimer::singleShot(50, [name, vorher, knopf] {
         QWidget *fenster = QApplication::activeModalWidget();
         if (!fenster)
             return;
@@ -35,8 +36,8 @@ void sobaldOffen(const QString &name, std::function<void(QWidget *)> vorher = {}
             vorher(fenster);
         QApplication::processEvents();
         speichern(fenster, name);
-        if (auto *abbrechen = fenster->findChild<QAbstractButton *>(QStringLiteral("btnAbbrechen")))
-            abbrechen->click();
+        if (auto *schluss = fenster->findChild<QAbstractButton *>(knopf))
+            schluss->click();
     });
 }
 
@@ -76,12 +77,19 @@ int main(int argc, char *argv[])
     u.einstellungen.AutoEingabenUeberpruefung = 0;
     u.einstellungen.MemorySpieler1 = QStringLiteral("Annemarie");
 
-    sobaldOffen(QStringLiteral("frmMixer"), [](QWidget *f) {
-        auto *liste = f->findChild<QListWidget *>(QStringLiteral("lstLektionen"));
-        liste->item(0)->setSelected(true);
-        liste->item(2)->setSelected(true);
+    sobaldOffen(
+        QStringLiteral("frmMixer"),
+        [](QWidget *f) {
+            auto *liste = f->findChild<QListWidget *>(QStringLiteral("lstLektionen"));
+            liste->item(0)->setSelected(true);
+            liste->item(2)->setSelected(true);
+        },
+        QStringLiteral("btnOK"));
+    // The status page as the collection ends, seen from the test's side.
+    MixerOeffnen(u, nullptr, [](QWidget *mixer, const QStringList &, const QStringList &) {
+        QApplication::processEvents();
+        speichern(mixer, QStringLiteral("frmMixer-Status"));
     });
-    MixerOeffnen(u, nullptr, {});
 
     sobaldOffen(QStringLiteral("frmMultipleChoice"));
     MultipleChoiceOeffnen(u, nullptr);
