@@ -3,6 +3,7 @@
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "practice/Memory.h"
+#include "practice/ui/Knopfzeile.h"
 #include "widgets/Informationsrahmen.h"
 
 #include <QGridLayout>
@@ -92,20 +93,11 @@ frmMemoryEinstellungen::frmMemoryEinstellungen(Umgebung &umgebung, QWidget *pare
     seiteLayout->addWidget(frame2);
     tabs->addTab(seite, QStringLiteral("Spieler"));
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
+    QPushButton *ok = nullptr;
+    auto *knoepfe =
+        Knopfzeile(*this, ok, QStringLiteral("&OK"), QStringLiteral("btnOK"), umgebung.dienste.hilfe, hilfethema);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmMemoryEinstellungen::uebernehmen);
-    auto *abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this, [this] { schliessen(); });
-    abbrechenKnopfSetzen(abbrechen);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(hilfeKnopf(umgebung.dienste.hilfe, hilfethema));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(information);

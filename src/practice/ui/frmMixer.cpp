@@ -2,6 +2,7 @@
 
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
+#include "practice/ui/Knopfzeile.h"
 #include "widgets/Informationsrahmen.h"
 
 #include <QCoreApplication>
@@ -102,18 +103,10 @@ frmMixer::frmMixer(Umgebung &umgebung, MixerAbfrage abfrage, QWidget *parent)
     mitte->addWidget(frame1, 1);
     mitte->addWidget(frame2, 1);
 
-    m_btnOK = benannt(new QPushButton(QStringLiteral("&Abfrage starten"), standard), QStringLiteral("btnOK"));
+    auto *knoepfe = Knopfzeile(*this, m_btnOK, QStringLiteral("&Abfrage starten"), QStringLiteral("btnOK"),
+                               umgebung.dienste.hilfe, hilfethema);
     m_btnOK->setAutoDefault(false);
-    auto *abbrechen = benannt(new QPushButton(QStringLiteral("&Abbrechen"), standard), QStringLiteral("btnAbbrechen"));
-    abbrechen->setAutoDefault(false);
-    abbrechenKnopfSetzen(abbrechen);
-    connect(abbrechen, &QPushButton::clicked, this, [this] { schliessen(); });
     connect(m_btnOK, &QPushButton::clicked, this, &frmMixer::starten);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(m_btnOK);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(hilfeKnopf(umgebung.dienste.hilfe, hilfethema));
 
     auto *standardLayout = new QVBoxLayout(standard);
     standardLayout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
+#include "practice/ui/Knopfzeile.h"
 #include "widgets/Bilder.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
@@ -144,20 +145,10 @@ frmMultipleChoice::frmMultipleChoice(Umgebung &umgebung, QWidget *parent)
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &frmMultipleChoice::AuswahlAuswerten);
 
-    m_btnUeberpruefen = new QPushButton(QStringLiteral("&Überprüfen"), this);
-    m_btnUeberpruefen->setObjectName(QStringLiteral("btnÜberprüfen"));
+    auto *knoepfe = Knopfzeile(*this, m_btnUeberpruefen, QStringLiteral("&Überprüfen"), QStringLiteral("btnÜberprüfen"),
+                               umgebung.dienste.hilfe, hilfethema);
     m_btnUeberpruefen->setDefault(true);
     connect(m_btnUeberpruefen, &QPushButton::clicked, this, &frmMultipleChoice::AuswahlAuswerten);
-    auto *abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this, [this] { schliessen(); });
-    abbrechenKnopfSetzen(abbrechen);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(m_btnUeberpruefen);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(hilfeKnopf(umgebung.dienste.hilfe, hilfethema));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(information);
