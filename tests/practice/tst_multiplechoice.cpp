@@ -235,6 +235,27 @@ private slots:
         QCOMPARE(t.hilfe.themen, QList<int>{24});
     }
 
+    void langeSeitenGanz()
+    {
+        // A side longer than the question box's 150 characters is shown whole, and so are
+        // long options.
+        Testumgebung t;
+        const QString lang = QString(170, QLatin1Char('x'));
+        const QString antwort = QStringLiteral("to feel responsible for something and to have to answer for it, "
+                                               "whatever may come of it in the end");
+        vorbereiten(t, {{lang, antwort}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
+        t.umgebung().einstellungen.Muddled = 0;
+        t.zufall.zahlen = {wahl(1, 5), wahl(2, 5), wahl(0, 3)};
+        Modal m([&](QWidget *d) {
+            QCOMPARE(Kind<QLineEdit>(d, QStringLiteral("txtDeutsch"))->text(), lang);
+            QCOMPARE(optionen(d).constFirst(), antwort);
+            QCOMPARE(option(d, 0)->accessibleName(), antwort);
+            Kind<QPushButton>(d, QStringLiteral("btnAbbrechen"))->click();
+        });
+        MultipleChoiceOeffnen(t.umgebung(), nullptr);
+        QVERIFY(m.ausgefuehrt());
+    }
+
     void zuWenigeOderUnlesbar()
     {
         // Empty lines do not count: two entries cannot give two wrong options.

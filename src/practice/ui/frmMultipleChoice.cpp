@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int hilfethema = 24;
-constexpr int frageLaenge = 150;
 constexpr int pruefVerzoegerung = 300;
 
 QString titel()
@@ -75,7 +74,7 @@ frmMultipleChoice::frmMultipleChoice(Umgebung &umgebung, QWidget *parent)
     m_lblDeutsch = benannt(new QLabel(QStringLiteral("Deutsch:"), frame1), QStringLiteral("lblDeutsch"));
     m_txtDeutsch = new QLineEdit(frame1);
     m_txtDeutsch->setObjectName(QStringLiteral("txtDeutsch"));
-    m_txtDeutsch->setMaxLength(frageLaenge);
+    // Only shows the question; no length limit, so that a long side is never cut short.
     m_txtDeutsch->setReadOnly(true);
     m_lblDeutsch->setBuddy(m_txtDeutsch);
     m_lblSprache = benannt(new QLabel(frame1), QStringLiteral("lblSprache"));
