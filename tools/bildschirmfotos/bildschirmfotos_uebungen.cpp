@@ -1,5 +1,5 @@
 // Saves pictures of the practice windows, filled from a sample store with long sides, into
-// the folder given as the argument: QT_QPA_PLATFORM=offscreen uebungsbilder /tmp/bilder
+// the folder given as the argument: QT_QPA_PLATFORM=offscreen bildschirmfotos_uebungen /tmp/bilder
 
 #include "Testumgebung.h"
 
