@@ -8,6 +8,7 @@
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Shell.h"
+#include "practice/ui/Einstieg.h"
 #include "shell/frmHaupt.h"
 #include "testing/ui/Einstieg.h"
 
@@ -50,11 +51,16 @@ const Befehlszeile befehle[] = {
     {Befehl::VokabelnAbfragen, Menue::Vokabeln, true, "&Abfragen", "mnuVokabelnAbfragen", Qt::CTRL | Qt::Key_A,
      [](frmHaupt &h) { AbfrageOeffnen(h.umgebung(), &h); }},
     {Befehl::VokabelMixer, Menue::Vokabeln, false, "Vokabel-&Mixer", "mnuVokabelMixer", Qt::CTRL | Qt::Key_M,
-     nochNichtVerfuegbar},
+     [](frmHaupt &h) {
+         Umgebung &u = h.umgebung();
+         MixerOeffnen(u, &h, [&u](QWidget *eltern, const QStringList &fragen, const QStringList &antworten) {
+             MixerAbfrageOeffnen(u, eltern, fragen, antworten);
+         });
+     }},
     {Befehl::MultipleChoice, Menue::Vokabeln, true, "&Einüben (Multiple Choice)", "mnuVokabelnEinüben",
-     Qt::CTRL | Qt::Key_E, nochNichtVerfuegbar},
+     Qt::CTRL | Qt::Key_E, [](frmHaupt &h) { MultipleChoiceOeffnen(h.umgebung(), &h); }},
     {Befehl::VokabelSpiel, Menue::Vokabeln, false, "&Vokabel-Spiel", "mnuVokabelSpiel", Qt::CTRL | Qt::Key_V,
-     nochNichtVerfuegbar},
+     [](frmHaupt &h) { VokabelSpielOeffnen(h.umgebung(), &h); }},
     {Befehl::VokabelnSuchen, Menue::Vokabeln, true, "&Suchen", "mnuVokabelnSuchen", QKeyCombination(Qt::Key_F3),
      nochNichtVerfuegbar},
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -270,9 +271,17 @@ private slots:
         QTest::newRow("enter into an empty lesson")
             << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("multiple choice, 5") << 5 << "mnuVokabelnEinüben"
-                                            << "";
+                                            << "frmMultipleChoice";
         QTest::newRow("game, 8") << 8 << "mnuVokabelSpiel"
-                                 << "";
+                                 << "frmMemory";
+        QTest::newRow("mixer") << 1 << "mnuVokabelMixer"
+                               << "frmMixer";
+        QTest::newRow("context menu: multiple choice") << 5 << "mnuKontextVokabelnEinüben"
+                                                       << "frmMultipleChoice";
+        QTest::newRow("context menu: memory") << 8 << "mnuKontextVokabelMemory"
+                                              << "frmMemory";
+        QTest::newRow("context menu: mixer") << 1 << "mnuKontextVokabelMixer"
+                                             << "frmMixer";
     }
     void genugVokabelnOeffnen()
     {
@@ -296,6 +305,34 @@ private slots:
         QCOMPARE(texte, fenster.isEmpty() ? QStringList{nichtVerfuegbar} : QStringList());
     }
 
+    // The mixer hands its entries to the test dialog, which the shell opens for it.
+    void mixerStartetDieAbfrage()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(3));
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L2"), Testumgebung::vokabeln(4));
+        f.oeffnen();
+        QString abfrage;
+        QString zaehler;
+        Modal mixer([&](QWidget *dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmMixer"));
+            Kind<QListWidget>(dialog, QStringLiteral("lstLektionen"))->selectAll();
+            Modal test([&](QWidget *d) {
+                abfrage = d->objectName();
+                zaehler = Kind<QLabel>(d, QStringLiteral("lblVokNr"))->text();
+                qobject_cast<QDialog *>(d)->done(QDialog::Rejected);
+            });
+            Kind<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
+            QVERIFY(test.ausgefuehrt());
+        });
+        f.aktion(QStringLiteral("mnuVokabelMixer"));
+        QVERIFY(mixer.ausgefuehrt());
+        QCOMPARE(abfrage, QStringLiteral("frmAbfrage"));
+        QCOMPARE(zaehler, QStringLiteral("Vokabel Nr. 1 von 7 --> noch 7 Vokabeln zu wiederholen"));
+        QCOMPARE(OffeneFenster(), QStringList{QStringLiteral("frmHaupt")});
+    }
+
     // Every command key works from every control of the main window that can take the
     // focus, type-to-select boxes included: the keys are pressed on the focused widget.
     void befehlstastenVonJedemFeld_data()
@@ -312,9 +349,12 @@ private slots:
             const char *meldung;
         };
         const Taste tasten[] = {
-            {"Strg+A", Qt::CTRL | Qt::Key_A, "frmAbfrage", ""}, {"Strg+B", Qt::CTRL | Qt::Key_B, "frmLektionen", ""},
-            {"Strg+E", Qt::CTRL | Qt::Key_E, "", "nicht"},      {"Strg+M", Qt::CTRL | Qt::Key_M, "", "nicht"},
-            {"Strg+V", Qt::CTRL | Qt::Key_V, "", "nicht"},      {"F3", QKeyCombination(Qt::Key_F3), "", "nicht"},
+            {"Strg+A", Qt::CTRL | Qt::Key_A, "frmAbfrage", ""},
+            {"Strg+B", Qt::CTRL | Qt::Key_B, "frmLektionen", ""},
+            {"Strg+E", Qt::CTRL | Qt::Key_E, "frmMultipleChoice", ""},
+            {"Strg+M", Qt::CTRL | Qt::Key_M, "frmMixer", ""},
+            {"Strg+V", Qt::CTRL | Qt::Key_V, "frmMemory", ""},
+            {"F3", QKeyCombination(Qt::Key_F3), "", "nicht"},
             {"F1", QKeyCombination(Qt::Key_F1), "", "Hilfe"},
         };
         for (const QString &feld : fokusFelder) {
