@@ -3,6 +3,13 @@
 #include "core/Bedeutungen.h"
 #include "core/Windows1252.h"
 
+#include <bit>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define LEXIBOR_SSE2 1
+#endif
+
 namespace {
 
 constexpr std::array<unsigned char, 256> gleicheTabelleBauen()
@@ -40,6 +47,19 @@ Suchausdruck::Suchausdruck(const QString &ausdruck, bool schreibungBeachten, boo
         }
         m_sprung[b] = sprung;
     }
+
+    if (m > 0) {
+        const auto erste = static_cast<unsigned char>(m_muster.at(0));
+        const auto letzte = static_cast<unsigned char>(m_muster.at(m - 1));
+        m_erste.fill(erste);
+        m_letzte.fill(letzte);
+        for (int b = 0; b < 256; ++b) {
+            if ((*m_tabelle)[b] == erste && b != erste)
+                m_erste[1] = static_cast<unsigned char>(b);
+            if ((*m_tabelle)[b] == letzte && b != letzte)
+                m_letzte[1] = static_cast<unsigned char>(b);
+        }
+    }
 }
 
 bool Suchausdruck::gleich(const unsigned char *text) const
@@ -52,6 +72,18 @@ bool Suchausdruck::gleich(const unsigned char *text) const
     return true;
 }
 
+qsizetype Suchausdruck::horspool(const unsigned char *t, qsizetype n, qsizetype ab) const
+{
+    const qsizetype m = m_muster.size();
+    const auto &tabelle = *m_tabelle;
+    const auto letztes = static_cast<unsigned char>(m_muster.at(m - 1));
+    for (qsizetype i = ab + m - 1; i < n; i += m_sprung[t[i]]) {
+        if (tabelle[t[i]] == letztes && gleich(t + i - m + 1))
+            return i - m + 1;
+    }
+    return -1;
+}
+
 qsizetype Suchausdruck::finden(QByteArrayView text) const
 {
     if (!m_moeglich)
@@ -61,13 +93,31 @@ qsizetype Suchausdruck::finden(QByteArrayView text) const
     if (m == 0)
         return 0;
     const auto *t = reinterpret_cast<const unsigned char *>(text.data());
-    const auto &tabelle = *m_tabelle;
-    const auto letztes = static_cast<unsigned char>(m_muster.at(m - 1));
-    for (qsizetype i = m - 1; i < n; i += m_sprung[t[i]]) {
-        if (tabelle[t[i]] == letztes && gleich(t + i - m + 1))
-            return i - m + 1;
+    qsizetype i = 0;
+#ifdef LEXIBOR_SSE2
+    // Sixteen places at a time: a place is worth a closer look only where the first and
+    // the last letter of the pattern both stand in either of their forms.
+    const auto byte = [](unsigned char b) { return _mm_set1_epi8(static_cast<char>(b)); };
+    const __m128i erste0 = byte(m_erste[0]);
+    const __m128i erste1 = byte(m_erste[1]);
+    const __m128i letzte0 = byte(m_letzte[0]);
+    const __m128i letzte1 = byte(m_letzte[1]);
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
+        const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + m - 1));
+        const __m128i treffer =
+            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(vorn, erste0), _mm_cmpeq_epi8(vorn, erste1)),
+                          _mm_or_si128(_mm_cmpeq_epi8(hinten, letzte0), _mm_cmpeq_epi8(hinten, letzte1)));
+        auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer));
+        while (maske != 0) {
+            const int stelle = std::countr_zero(maske);
+            if (gleich(t + i + stelle))
+                return i + stelle;
+            maske &= maske - 1;
+        }
     }
-    return -1;
+#endif
+    return horspool(t, n, i);
 }
 
 bool Suchausdruck::seiteTrifft(QByteArrayView seite) const

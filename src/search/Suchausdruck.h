@@ -30,10 +30,15 @@ public:
 
 private:
     bool gleich(const unsigned char *text) const;
+    qsizetype horspool(const unsigned char *text, qsizetype laenge, qsizetype ab) const;
 
     QByteArray m_muster; // in upper case when case is ignored
     const std::array<unsigned char, 256> *m_tabelle;
     std::array<qsizetype, 256> m_sprung{};
+    // The stored bytes that are the pattern's first and its last letter by the case rule
+    // (one letter has at most two: itself and its small form); twice the same when one.
+    std::array<unsigned char, 2> m_erste{};
+    std::array<unsigned char, 2> m_letzte{};
     bool m_moeglich = true;
     bool m_gesamt;
 };

@@ -6,7 +6,13 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define LEXIBOR_SSE2 1
+#endif
 
 namespace {
 
@@ -33,25 +39,76 @@ bool istEintrag(QByteArrayView zeile)
     return !std::all_of(zeile.begin(), zeile.end(), blank) && zeile != kopfzeile;
 }
 
-// The entry lines of a run of whole lines. Only a line that begins with a blank, a line
-// end or the header's first letter needs a closer look.
+bool besondererAnfang(char c)
+{
+    return c == ' ' || c == '\r' || c == '\n' || c == 'Q';
+}
+
+// The line that begins at the place, without its end.
+QByteArrayView zeileAb(const char *anfang, const char *ende)
+{
+    const char *lf = zeichenSuchen(anfang, ende, '\n');
+    return zeileOhneEnde(anfang, lf ? lf : ende);
+}
+
+// The entry lines of a run of whole lines: every line, less the blank lines and header
+// lines. Only a line that begins with a blank, a line end or the header's first letter
+// can be one of those and needs a closer look.
 qint64 eintraegeZaehlen(QByteArrayView block)
 {
-    const char *p = block.data();
-    const char *const ende = p + block.size();
-    qint64 anzahl = 0;
-    while (p < ende) {
-        const char *lf = zeichenSuchen(p, ende, '\n');
-        if (!lf)
-            lf = ende;
-        const char c = *p;
-        if (c == ' ' || c == '\r' || c == '\n' || c == 'Q')
-            anzahl += istEintrag(zeileOhneEnde(p, lf)) ? 1 : 0;
-        else
-            ++anzahl;
-        p = lf + 1;
+    const char *const daten = block.data();
+    const qsizetype n = block.size();
+    if (n == 0)
+        return 0;
+    qint64 zeilen = daten[n - 1] == '\n' ? 0 : 1;
+    qint64 keine = 0;
+    const auto pruefen = [&](qsizetype anfang) {
+        if (besondererAnfang(daten[anfang]) && !istEintrag(zeileAb(daten + anfang, daten + n)))
+            ++keine;
+    };
+    pruefen(0);
+    qsizetype i = 1;
+#ifdef LEXIBOR_SSE2
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i q = _mm_set1_epi8('Q');
+    // Line ends are summed per byte lane and folded into the count before a lane can overflow.
+    __m128i lfZaehler = _mm_setzero_si128();
+    int runden = 0;
+    const auto falten = [&] {
+        const __m128i summen = _mm_sad_epu8(lfZaehler, _mm_setzero_si128());
+        zeilen += _mm_cvtsi128_si32(summen) + _mm_cvtsi128_si32(_mm_srli_si128(summen, 8));
+        lfZaehler = _mm_setzero_si128();
+        runden = 0;
+    };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i hier = _mm_loadu_si128(reinterpret_cast<const __m128i *>(daten + i));
+        const __m128i davor = _mm_loadu_si128(reinterpret_cast<const __m128i *>(daten + i - 1));
+        const __m128i nachLf = _mm_cmpeq_epi8(davor, lf);
+        lfZaehler = _mm_sub_epi8(lfZaehler, nachLf);
+        if (++runden == 255)
+            falten();
+        const __m128i besonders = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(hier, blank), _mm_cmpeq_epi8(hier, cr)),
+                                               _mm_or_si128(_mm_cmpeq_epi8(hier, lf), _mm_cmpeq_epi8(hier, q)));
+        auto maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(nachLf, besonders)));
+        while (maske != 0) {
+            pruefen(i + std::countr_zero(maske));
+            maske &= maske - 1;
+        }
     }
-    return anzahl;
+    falten();
+#endif
+    for (; i < n; ++i) {
+        if (daten[i - 1] == '\n') {
+            ++zeilen;
+            pruefen(i);
+        }
+    }
+    // The line end at the very last place begins no further line.
+    if (daten[n - 1] == '\n')
+        ++zeilen;
+    return zeilen - keine;
 }
 
 } // namespace

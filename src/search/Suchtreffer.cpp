@@ -19,7 +19,6 @@ void Suchtreffer::uebernehmen(Suchtreffer &andere)
 {
     const auto versatz = static_cast<qint64>(m_text.size());
     m_text.insert(m_text.end(), andere.m_text.begin(), andere.m_text.end());
-    m_treffer.reserve(m_treffer.size() + andere.m_treffer.size());
     for (Treffer t : andere.m_treffer) {
         t.anfang += versatz;
         m_treffer.push_back(t);
