@@ -3,6 +3,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "search/Suche.h"
 #include "search/Suchlauf.h"
 #include "search/Treffermodell.h"
 
@@ -214,6 +215,61 @@ private slots:
         QVERIFY(beendet.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(beendet.size(), 1);
+    }
+
+    void umfang()
+    {
+        QCOMPARE(Suche::UmfangEintraege({"Englisch"}), QStringList{"Englisch"});
+        const QStringList eintraege = Suche::UmfangEintraege({"Englisch", "Übersetzung"});
+        QCOMPARE(eintraege, (QStringList{"Allen Sprachen", "Englisch", "Übersetzung"}));
+        QCOMPARE(Suche::UmfangWaehlen(eintraege, "Englisch"), 1);
+        QCOMPARE(Suche::UmfangWaehlen(eintraege, "englisch"), 0);
+        QCOMPARE(Suche::UmfangWaehlen(eintraege, "Gelöscht"), 0);
+        QCOMPARE(Suche::UmfangPruefen(eintraege, "ÜBERSETZUNG"), std::optional<QString>("Übersetzung"));
+        QCOMPARE(Suche::UmfangPruefen(eintraege, "allen sprachen"), std::optional<QString>("Allen Sprachen"));
+        QCOMPARE(Suche::UmfangPruefen(eintraege, "Englisch "), std::nullopt);
+        QCOMPARE(Suche::SprachenImUmfang("Allen Sprachen", {"A", "B"}), (QStringList{"A", "B"}));
+        QCOMPARE(Suche::SprachenImUmfang("B", {"A", "B"}), QStringList{"B"});
+    }
+
+    void zaehlerTexte_data()
+    {
+        QTest::addColumn<int>("begonnen");
+        QTest::addColumn<int>("gesamt");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("prozent");
+        QTest::newRow("Anfang") << 0 << 3 << "de_DE"
+                                << "0,0";
+        QTest::newRow("Drittel") << 1 << 3 << "de_DE"
+                                 << "33,3";
+        QTest::newRow("Punkt") << 2 << 3 << "en_US"
+                               << "66.7";
+        QTest::newRow("fertig") << 3 << 3 << "de_DE"
+                                << "100,0";
+        QTest::newRow("nichts zu tun") << 0 << 0 << "de_DE"
+                                       << "0,0";
+    }
+
+    void zaehlerTexte()
+    {
+        QFETCH(int, begonnen);
+        QFETCH(int, gesamt);
+        QFETCH(QString, sprache);
+        QFETCH(QString, prozent);
+        QCOMPARE(Suche::Prozent(begonnen, gesamt, QLocale(sprache)), prozent);
+        QCOMPARE(Suche::Zaehler(begonnen, gesamt), QString::number(begonnen) + "/" + QString::number(gesamt));
+        QCOMPARE(Suche::FortschrittMaximum(gesamt), gesamt > 0 ? gesamt : 1);
+    }
+
+    void uebersprungenMeldung()
+    {
+        QCOMPARE(Suche::Uebersprungen(0, 0), QString());
+        QCOMPARE(Suche::Uebersprungen(1, 0),
+                 QStringLiteral("1 Lektion konnte nicht gelesen werden und wurde nicht durchsucht."));
+        QCOMPARE(Suche::Uebersprungen(3, 2),
+                 QStringLiteral("3 Lektionen konnten nicht gelesen werden und wurden nicht durchsucht.\n"
+                                "Bei 2 Sprachen konnte die Liste der Lektionen nicht gelesen werden; sie wurden "
+                                "übersprungen."));
     }
 
     void trefferModell()
