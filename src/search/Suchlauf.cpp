@@ -184,11 +184,14 @@ void Suchlauf::vorbereiten()
     // entry is searched.
     m_sprachenImUmfang = static_cast<int>(m_kriterien.sprachen.size());
     for (const QString &sprache : m_kriterien.sprachen) {
+        const auto ordner = m_speicher.sprachOrdner(sprache);
         const auto datei = m_speicher.lektionenDatei(sprache);
-        const auto lektionen = datei ? m_speicher.listeLesen(*datei) : std::nullopt;
+        const auto lektionen = ordner && datei ? m_speicher.listeLesen(*datei) : std::nullopt;
         if (lektionen) {
-            for (const QString &lektion : *lektionen)
+            for (const QString &lektion : *lektionen) {
                 m_arbeit.append({sprache, lektion});
+                m_ordner.append(*ordner);
+            }
             m_lektionenGesamt = static_cast<int>(m_arbeit.size());
         } else {
             ++m_sprachenUebersprungen;
@@ -218,9 +221,16 @@ void Suchlauf::arbeiten()
 void Suchlauf::lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::Zeilenblockleser &leser)
 {
     const Suchtreffer::Lektion &lektion = m_arbeit.at(index);
-    const auto pfad = m_speicher.lektionsDatei(lektion.sprache, lektion.lektion);
-    if (!pfad || !leser.oeffnen(*pfad))
+    // The name as it stands first; only when that fails is a file looked for whose name
+    // differs in case.
+    const auto pfad = m_speicher.lektionsDateiIn(m_ordner.at(index), lektion.lektion);
+    if (!pfad)
         return;
+    if (!leser.oeffnen(*pfad)) {
+        const auto gefunden = m_speicher.lektionsDatei(lektion.sprache, lektion.lektion);
+        if (!gefunden || *gefunden == *pfad || !leser.oeffnen(*gefunden))
+            return;
+    }
     for (;;) {
         if (m_abgebrochen) {
             ergebnis.gelesen = true;

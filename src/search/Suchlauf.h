@@ -101,6 +101,8 @@ private:
 
     // Every lesson in the order of the search; a hit names its lesson by the index.
     QList<Suchtreffer::Lektion> m_arbeit;
+    // The folder of each lesson's language, looked up once per language.
+    QStringList m_ordner;
     std::atomic<int> m_naechste{0};
 
     std::mutex m_sperre;

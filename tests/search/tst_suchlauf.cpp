@@ -126,16 +126,20 @@ private slots:
         QFile::remove(t.pfad("Vokabeln/Ohne Liste/Lektionen.dat"));
         QDir().mkpath(t.pfad("Vokabeln/Ohne Liste/Lektionen.dat"));
         t.lektion("Spanisch", "Gut", {{"Haus", "casa"}});
+        // A lesson file whose name differs from the list only in case is found.
+        t.lektion("Spanisch", "Klein", {{"Haus", "hogar"}});
+        QFile::rename(t.pfad("Vokabeln/Spanisch/Klein.dat"), t.pfad("Vokabeln/Spanisch/KLEIN.dat"));
 
         Suchlauf lauf(t.umgebung().speicher, kriterien("haus", {"Englisch", "Ohne Liste", "Spanisch"}));
         lauf.starten(2);
         lauf.warten();
-        QCOMPARE(zeilen(lauf.treffer()), (QStringList{"house@Gut@Englisch", "casa@Gut@Spanisch"}));
+        QCOMPARE(zeilen(lauf.treffer()),
+                 (QStringList{"house@Gut@Englisch", "casa@Gut@Spanisch", "hogar@Klein@Spanisch"}));
         QCOMPARE(lauf.nichtDurchsuchteLektionen(), 5);
         QCOMPARE(lauf.nichtDurchsuchteSprachen(), 1);
         QCOMPARE(lauf.stand().sprachenGezaehlt, 3);
-        QCOMPARE(lauf.stand().lektionenGesamt, 7);
-        QCOMPARE(lauf.stand().lektionenBegonnen, 7);
+        QCOMPARE(lauf.stand().lektionenGesamt, 8);
+        QCOMPARE(lauf.stand().lektionenBegonnen, 8);
     }
 
     void langeZeilenUndBinaeres()
