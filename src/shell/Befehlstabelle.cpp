@@ -7,6 +7,7 @@
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Shell.h"
+#include "search/ui/Einstieg.h"
 #include "shell/frmHaupt.h"
 #include "testing/ui/Einstieg.h"
 
@@ -55,7 +56,7 @@ const Befehlszeile befehle[] = {
     {Befehl::VokabelSpiel, Menue::Vokabeln, false, "&Vokabel-Spiel", "mnuVokabelSpiel", Qt::CTRL | Qt::Key_V,
      nochNichtVerfuegbar},
     {Befehl::VokabelnSuchen, Menue::Vokabeln, true, "&Suchen", "mnuVokabelnSuchen", QKeyCombination(Qt::Key_F3),
-     nochNichtVerfuegbar},
+     [](frmHaupt &h) { SucheOeffnen(h.umgebung(), &h); }},
 
     {Befehl::EinstellungenAendern, Menue::Einstellungen, false, "&Ändern", "mnuEinstellungenÄndern", ohne,
      [](frmHaupt &h) { OptionenOeffnen(h.umgebung(), &h); }},

@@ -311,7 +311,7 @@ private slots:
         const Taste tasten[] = {
             {"Strg+A", Qt::CTRL | Qt::Key_A, "frmAbfrage", ""}, {"Strg+B", Qt::CTRL | Qt::Key_B, "frmLektionen", ""},
             {"Strg+E", Qt::CTRL | Qt::Key_E, "", "nicht"},      {"Strg+M", Qt::CTRL | Qt::Key_M, "", "nicht"},
-            {"Strg+V", Qt::CTRL | Qt::Key_V, "", "nicht"},      {"F3", QKeyCombination(Qt::Key_F3), "", "nicht"},
+            {"Strg+V", Qt::CTRL | Qt::Key_V, "", "nicht"},      {"F3", QKeyCombination(Qt::Key_F3), "frmSuchen", ""},
             {"F1", QKeyCombination(Qt::Key_F1), "", "Hilfe"},
         };
         const char *felder[] = {"txtSprache", "lstSprachen", "txtLektion", "lstLektionen", "btnLektionenBearbeiten",
@@ -397,6 +397,8 @@ private slots:
                                         << "frmAbfrage";
         QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen"
                                             << "frmAbfrage";
+        QTest::newRow("search, menu") << true << 0 << "mnuVokabelnSuchen" << QStringLiteral("frmSuchen");
+        QTest::newRow("search, tool bar") << true << 0 << "VokabelnSuchen" << QStringLiteral("frmSuchen");
         QTest::newRow("enter, menu") << true << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, tool bar") << true << 3 << "VokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, context menu")
