@@ -8,8 +8,8 @@
 //
 // Needs grep on the PATH. The store generator needs the dictionary of Debian's package
 // trans-de-en (apt-get install trans-de-en), read at generation time only.
+#include "Testdienste.h"
 #include "core/Vokabelspeicher.h"
-#include "platform/Meldungen.h"
 #include "search/Suchlauf.h"
 
 #include <QCoreApplication>
@@ -20,17 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-class StilleMeldungen : public Meldungen
-{
-public:
-    void zeigen(const QString &text, const QString &titel, Symbol) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(titel), qPrintable(text));
-    }
-    Antwort fragen(const QString &, const QString &, Knoepfe, Symbol, Antwort) override { return Antwort::Nein; }
-    void signalton() override {}
-};
 
 double grepZeit(const QString &ordner)
 {
@@ -82,7 +71,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/suchspeicher");
     const int durchgaenge = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    StilleMeldungen meldungen;
+    TestMeldungen meldungen;
     const Vokabelspeicher speicher(ordner, meldungen);
     const auto sprachen = speicher.listeLesen(speicher.sprachenDatei());
     if (!sprachen) {

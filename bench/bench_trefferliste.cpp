@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
     Suchtreffer treffer;
     QList<Suchtreffer::Lektion> lektionen;
     for (int i = 0; i < 500; ++i)
-        lektionen.append({QStringLiteral("Englisch"), QStringLiteral("Lektion %1").arg(i + 1, 3, 10, QLatin1Char('0'))});
+        lektionen.append(
+            {QStringLiteral("Englisch"), QStringLiteral("Lektion %1").arg(i + 1, 3, 10, QLatin1Char('0'))});
     treffer.lektionenSetzen(lektionen);
     for (qsizetype i = 0; i < anzahl; ++i)
         treffer.anhaengen(i % 3 ? QByteArrayView("Hausaufgabe [Schulaufgabe]") : QByteArrayView("Rathaus"),

@@ -7,10 +7,10 @@
 // read at generation time only.
 //
 //   build/bench/suchspeicher_erzeugen /usr/share/trans/de-en /work/suchspeicher
+#include "Testdienste.h"
 #include "core/Vokabelspeicher.h"
 #include "core/Windows1252.h"
 #include "core/Zeilen.h"
-#include "platform/Meldungen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,17 +22,6 @@
 #include <random>
 
 namespace {
-
-class StilleMeldungen : public Meldungen
-{
-public:
-    void zeigen(const QString &text, const QString &titel, Symbol) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(titel), qPrintable(text));
-    }
-    Antwort fragen(const QString &, const QString &, Knoepfe, Symbol, Antwort) override { return Antwort::Nein; }
-    void signalton() override {}
-};
 
 // "Abholung {f}; Abholen {n} (von jdm.)" → "Abholung", "Abholen (von jdm.)": grammar marks
 // and the dictionary's own bracket notes go, the alternatives stay.
@@ -99,7 +88,7 @@ int main(int argc, char *argv[])
         "Latein",      "Esperanto",   "Japanisch",  "Chinesisch",  "Koreanisch",    "Vietnamesisch",  "Thailändisch",
         "Indonesisch", "Swahili",     "Arabisch",   "Hebräisch",   "Persisch",      "Hindi",          "Bengalisch",
         "Afrikaans"};
-    StilleMeldungen meldungen;
+    TestMeldungen meldungen;
     QDir().mkpath(QString::fromLocal8Bit(argv[2]));
     const Vokabelspeicher speicher(QString::fromLocal8Bit(argv[2]), meldungen);
     QDir().mkpath(speicher.vokabelPfad());
