@@ -268,6 +268,27 @@ private slots:
         QCOMPARE(t.umgebung().einstellungen.SuchenSuchenIn, QStringLiteral("Französisch"));
     }
 
+    void sonderzeichenPerDoppelklick()
+    {
+        Testumgebung t;
+        speicher(t);
+        frmSuchen dialog(t.umgebung());
+        zeigen(dialog);
+        auto *feld = Kind<QLineEdit>(&dialog, QStringLiteral("txtAusdruck"));
+        feld->setText(QStringLiteral("Caf"));
+        feld->setCursorPosition(1);
+        QString picker;
+        Modal waehlen([&](QWidget *p) {
+            picker = p->objectName();
+            Kind<QPushButton>(p, QStringLiteral("Zeichen(9)"))->click();
+        });
+        QTest::mouseDClick(feld, Qt::LeftButton);
+        QCOMPARE(picker, QStringLiteral("frmSonderzeichen"));
+        QCOMPARE(feld->text(), QStringLiteral("Café"));
+        QCOMPARE(feld->cursorPosition(), 4);
+        Kind<QPushButton>(&dialog, QStringLiteral("btnAbbrechen"))->click();
+    }
+
     void abbrechenInDerErstenSprache()
     {
         Testumgebung t;
