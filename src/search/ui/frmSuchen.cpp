@@ -275,6 +275,7 @@ void frmSuchen::suchen()
     abbrechenKnopfSetzen(m_btnSucheAbbrechen);
     m_btnSucheAbbrechen->setFocus();
 
+    m_beendet.reset();
     m_lauf = std::make_unique<Suchlauf>(m_umgebung.speicher, m_kriterien);
     if (laufEinrichten)
         laufEinrichten(*m_lauf);
@@ -305,7 +306,9 @@ void frmSuchen::abschliessen()
         return;
     m_takt->stop();
     standZeigen();
-    std::unique_ptr<Suchlauf> lauf = std::move(m_lauf);
+    // The run stays until the next search or the dialog's end: this may be its own signal.
+    m_beendet = std::move(m_lauf);
+    Suchlauf *lauf = m_beendet.get();
     lauf->warten();
     m_treffer = std::move(lauf->treffer());
 

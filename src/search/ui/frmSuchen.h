@@ -53,6 +53,7 @@ private:
     Suchkriterien m_kriterien;
     Suchtreffer m_treffer;
     std::unique_ptr<Suchlauf> m_lauf;
+    std::unique_ptr<Suchlauf> m_beendet;
 
     QStackedWidget *m_seiten;
     QLineEdit *m_txtAusdruck;
