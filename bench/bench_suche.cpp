@@ -4,7 +4,7 @@
 // times with the page cache warm; the best times and their ratio are printed.
 //
 //   build/bench/suchspeicher_erzeugen /usr/share/trans/de-en /work/suchspeicher
-//   build/bench/bench_suche /work/suchspeicher [Durchgänge]
+//   build/bench/bench_suche /work/suchspeicher [Durchgänge] [Arbeiter]
 //
 // Needs grep on the PATH. The store generator needs the dictionary of Debian's package
 // trans-de-en (apt-get install trans-de-en), read at generation time only.
@@ -48,12 +48,12 @@ struct Suchergebnis
     std::size_t speicher;
 };
 
-Suchergebnis suchZeit(const Vokabelspeicher &speicher, const QStringList &sprachen)
+Suchergebnis suchZeit(const Vokabelspeicher &speicher, const QStringList &sprachen, int arbeiter)
 {
     QElapsedTimer uhr;
     uhr.start();
     Suchlauf lauf(speicher, Suchkriterien{QStringLiteral("haus"), false, false, sprachen});
-    lauf.starten();
+    lauf.starten(arbeiter);
     lauf.warten();
     const double zeit = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
     return {zeit,
@@ -71,6 +71,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/suchspeicher");
     const int durchgaenge = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    // Worker threads of the search; 0: one per core, as the program runs it.
+    const int arbeiter = argc > 3 ? std::max(0, atoi(argv[3])) : 0;
     TestMeldungen meldungen;
     const Vokabelspeicher speicher(ordner, meldungen);
     const auto sprachen = speicher.listeLesen(speicher.sprachenDatei());
@@ -81,13 +83,13 @@ int main(int argc, char *argv[])
 
     // Warm the page cache with both readers first.
     grepZeit(speicher.vokabelPfad());
-    Suchergebnis letzte = suchZeit(speicher, *sprachen);
+    Suchergebnis letzte = suchZeit(speicher, *sprachen, arbeiter);
 
     QList<double> grepZeiten;
     QList<double> suchZeiten;
     for (int i = 0; i < durchgaenge; ++i) {
         grepZeiten.append(grepZeit(speicher.vokabelPfad()));
-        letzte = suchZeit(speicher, *sprachen);
+        letzte = suchZeit(speicher, *sprachen, arbeiter);
         suchZeiten.append(letzte.zeit);
         std::printf("Durchgang %d: Suche %.3f s, grep %.3f s\n", i + 1, suchZeiten.last(), grepZeiten.last());
     }
