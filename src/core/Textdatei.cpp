@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Textdatei {
 
 std::optional<QStringList> lesen(const QString &pfad)
@@ -102,6 +105,75 @@ bool anhaengen(const QString &pfad, const QStringList &zeilen)
         return false;
     const bool ok = datei.write(*bytes) == bytes->size();
     return datei.flush() && ok;
+}
+
+Zeilenblockleser::Zeilenblockleser(qsizetype hoechsteZeilenlaenge, qsizetype blockgroesse)
+    : m_hoechsteZeilenlaenge(hoechsteZeilenlaenge)
+    , m_blockgroesse(blockgroesse)
+{
+}
+
+bool Zeilenblockleser::oeffnen(const QString &pfad)
+{
+    m_datei.close();
+    m_datei.setFileName(pfad);
+    m_anfang = m_ende = 0;
+    m_dateiende = false;
+    // A very long line of the last file does not keep its memory for the next one.
+    if (m_puffer.size() > 4 * m_blockgroesse)
+        m_puffer = QByteArray();
+    return m_datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+Zeilenblockleser::Stand Zeilenblockleser::naechster(QByteArrayView &block)
+{
+    for (;;) {
+        if (m_dateiende) {
+            m_datei.close();
+            if (m_anfang == m_ende)
+                return Stand::Ende;
+            block = QByteArrayView(m_puffer.constData() + m_anfang, m_ende - m_anfang);
+            m_anfang = m_ende;
+            return Stand::Block;
+        }
+        // Move the unfinished line to the front and fill up behind it; a line that fills
+        // the whole buffer makes it grow, up to the longest line allowed.
+        const qsizetype rest = m_ende - m_anfang;
+        if (rest > 0 && m_anfang > 0)
+            std::memmove(m_puffer.data(), m_puffer.constData() + m_anfang, static_cast<std::size_t>(rest));
+        m_anfang = 0;
+        m_ende = rest;
+        if (m_puffer.size() - m_ende < m_blockgroesse / 2) {
+            if (m_ende >= m_hoechsteZeilenlaenge) {
+                m_datei.close();
+                return Stand::ZeileZuLang;
+            }
+            m_puffer.resize(std::max(m_blockgroesse, m_puffer.size() * 2));
+        }
+        if (!m_datei.isOpen())
+            return Stand::Fehler;
+        const qint64 gelesen = m_datei.read(m_puffer.data() + m_ende, m_puffer.size() - m_ende);
+        if (gelesen < 0) {
+            m_datei.close();
+            return Stand::Fehler;
+        }
+        if (gelesen == 0) {
+            m_dateiende = true;
+            continue;
+        }
+        const qsizetype alt = m_ende;
+        m_ende += gelesen;
+        // Only the new bytes can hold the last line end.
+        const auto *daten = m_puffer.constData();
+        qsizetype lf = m_ende;
+        while (lf > alt && daten[lf - 1] != '\n')
+            --lf;
+        if (lf == alt)
+            continue;
+        block = QByteArrayView(daten, lf);
+        m_anfang = lf;
+        return Stand::Block;
+    }
 }
 
 } // namespace Textdatei

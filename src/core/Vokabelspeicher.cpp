@@ -89,6 +89,13 @@ std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, co
     return eintragAufloesen(*ordner + QLatin1Char('/'), lektion + QStringLiteral(".dat"));
 }
 
+std::optional<QString> Vokabelspeicher::lektionsDateiIn(const QString &sprachOrdner, const QString &lektion) const
+{
+    if (!IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat")))
+        return std::nullopt;
+    return sprachOrdner + QLatin1Char('/') + lektion + QStringLiteral(".dat");
+}
+
 bool Vokabelspeicher::ListenDateiAnlegen(const QString &ordner, const QString &dateiname) const
 {
     const QFileInfo ordnerInfo(ordner);

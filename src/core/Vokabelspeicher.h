@@ -32,6 +32,11 @@ public:
     std::optional<QString> sprachOrdner(const QString &sprache) const;
     std::optional<QString> lektionenDatei(const QString &sprache) const;
     std::optional<QString> lektionsDatei(const QString &sprache, const QString &lektion) const;
+    // The lesson file exactly as the name stands, inside a folder that sprachOrdner gave,
+    // without asking the disk: for runs over many lessons. Nothing when the name is no
+    // plain file name. Where this path cannot be opened, lektionsDatei still finds a file
+    // whose name differs only in case.
+    std::optional<QString> lektionsDateiIn(const QString &sprachOrdner, const QString &lektion) const;
 
     // Creates the folder (one level) and, inside it, the file holding only the
     // header line, each only when missing. An existing file is left untouched.

@@ -6,22 +6,15 @@
 #include "editing/ui/Einstieg.h"
 #include "exchange/ui/Einstieg.h"
 #include "platform/Hilfe.h"
-#include "platform/Meldungen.h"
 #include "platform/Shell.h"
 #include "practice/ui/Einstieg.h"
+#include "search/ui/Einstieg.h"
 #include "shell/frmHaupt.h"
 #include "testing/ui/Einstieg.h"
 
 #include <algorithm>
 
 namespace {
-
-void nochNichtVerfuegbar(frmHaupt &haupt)
-{
-    haupt.umgebung().dienste.meldungen.zeigen(
-        QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung."), haupt.windowTitle(),
-        Symbol::Information);
-}
 
 constexpr QKeyCombination ohne = QKeyCombination(Qt::Key_unknown);
 
@@ -62,7 +55,7 @@ const Befehlszeile befehle[] = {
     {Befehl::VokabelSpiel, Menue::Vokabeln, false, "&Vokabel-Spiel", "mnuVokabelSpiel", Qt::CTRL | Qt::Key_V,
      [](frmHaupt &h) { VokabelSpielOeffnen(h.umgebung(), &h); }},
     {Befehl::VokabelnSuchen, Menue::Vokabeln, true, "&Suchen", "mnuVokabelnSuchen", QKeyCombination(Qt::Key_F3),
-     nochNichtVerfuegbar},
+     [](frmHaupt &h) { SucheOeffnen(h.umgebung(), &h); }},
 
     {Befehl::EinstellungenAendern, Menue::Einstellungen, false, "&Ändern", "mnuEinstellungenÄndern", ohne,
      [](frmHaupt &h) { OptionenOeffnen(h.umgebung(), &h); }},

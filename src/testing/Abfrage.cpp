@@ -75,33 +75,6 @@ QList<int> ReihenfolgeErstellen(int n, bool durcheinander, Zufall &zufall)
     return ReihenfolgeWandern(n, schritt);
 }
 
-QStringList BedeutungenZerlegen(const QString &gespeichert)
-{
-    QStringList bedeutungen;
-    QString rest = gespeichert;
-    const qsizetype erste = rest.indexOf(QLatin1Char('['));
-    if (erste >= 0) {
-        const QString vorn = OhneRandblanks(rest.left(erste));
-        if (!vorn.isEmpty())
-            bedeutungen.append(vorn);
-    }
-    for (;;) {
-        const qsizetype auf = rest.indexOf(QLatin1Char('['));
-        const qsizetype zu = rest.indexOf(QLatin1Char(']'));
-        // A group needs its "]" behind its "[" and at least one character behind the "[";
-        // anything else ends the split (a stray "]" first, or "[]" at the very end).
-        if (auf < 0 || zu < 0 || zu < auf || auf >= rest.size() - 2)
-            break;
-        const QString stueck = OhneRandblanks(rest.mid(auf + 1, zu - auf - 1));
-        if (!stueck.isEmpty())
-            bedeutungen.append(stueck);
-        rest = rest.mid(zu + 1);
-    }
-    if (bedeutungen.isEmpty())
-        bedeutungen.append(rest);
-    return bedeutungen;
-}
-
 bool BedeutungenVergleichen(const QString &gespeichert, const QString &eingabe, Schreibung schreibung, bool teilweise)
 {
     const bool gross = schreibung != Schreibung::Beachten;

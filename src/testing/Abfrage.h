@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Bedeutungen.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -31,12 +33,6 @@ enum class Schreibung {
     Beachten, // upper and lower case must match
     Egal,     // compared in upper case
 };
-
-// The meanings of a stored side: the text before the first "[" (stripped of blanks)
-// and the content of every bracket group (stripped), empty pieces dropped. A side
-// without brackets, or whose brackets yield no piece, is one meaning as it stands.
-// Brackets out of order end the split; the meanings found before stay.
-QStringList BedeutungenZerlegen(const QString &gespeichert);
 
 // True when the typed text, exactly as typed, matches one meaning of the stored side:
 // equals it or, with teilweise, occurs in it.

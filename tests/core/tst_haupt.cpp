@@ -25,7 +25,6 @@ class tst_Haupt : public QObject
     Q_OBJECT
 
 private:
-    const QString nichtVerfuegbar = QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung.");
     // Every control of the main window that takes the keyboard focus.
     const QStringList fokusFelder{"txtSprache", "lstSprachen", "txtLektion", "lstLektionen", "btnLektionenBearbeiten",
                                   "btnAbfrage"};
@@ -302,7 +301,7 @@ private slots:
         QStringList texte;
         for (const TestMeldungen::Box &box : f.t.meldungen.boxen)
             texte.append(box.text);
-        QCOMPARE(texte, fenster.isEmpty() ? QStringList{nichtVerfuegbar} : QStringList());
+        QCOMPARE(texte, QStringList());
     }
 
     // The mixer hands its entries to the test dialog, which the shell opens for it.
@@ -354,15 +353,13 @@ private slots:
             {"Strg+E", Qt::CTRL | Qt::Key_E, "frmMultipleChoice", ""},
             {"Strg+M", Qt::CTRL | Qt::Key_M, "frmMixer", ""},
             {"Strg+V", Qt::CTRL | Qt::Key_V, "frmMemory", ""},
-            {"F3", QKeyCombination(Qt::Key_F3), "", "nicht"},
+            {"F3", QKeyCombination(Qt::Key_F3), "frmSuchen", ""},
             {"F1", QKeyCombination(Qt::Key_F1), "", "Hilfe"},
         };
         for (const QString &feld : fokusFelder) {
             for (const Taste &t : tasten) {
-                const QString meldung =
-                    qstrcmp(t.meldung, "nicht") == 0 ? nichtVerfuegbar : QString::fromUtf8(t.meldung);
                 QTest::addRow("%s, %s", qPrintable(feld), t.name)
-                    << feld << t.taste << QString::fromUtf8(t.fenster) << meldung;
+                    << feld << t.taste << QString::fromUtf8(t.fenster) << QString::fromUtf8(t.meldung);
             }
         }
     }
@@ -453,6 +450,8 @@ private slots:
                                         << "frmAbfrage";
         QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen"
                                             << "frmAbfrage";
+        QTest::newRow("search, menu") << true << 0 << "mnuVokabelnSuchen" << QStringLiteral("frmSuchen");
+        QTest::newRow("search, tool bar") << true << 0 << "VokabelnSuchen" << QStringLiteral("frmSuchen");
         QTest::newRow("enter, menu") << true << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, tool bar") << true << 3 << "VokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, context menu")

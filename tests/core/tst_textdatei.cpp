@@ -141,6 +141,65 @@ private slots:
         QVERIFY(zeichen >= bytes.size() - bytes.count('\r'));
     }
 
+    // The block reader hands out whole lines only, whatever the block size, and the
+    // bytes come out as they are stored.
+    void zeilenbloecke_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("blockgroesse");
+        QTest::newRow("leer") << QByteArray() << qsizetype(16);
+        QTest::newRow("CR LF") << QByteArray("eins\r\nzwei\r\n") << qsizetype(16);
+        QTest::newRow("letzte Zeile ohne Ende") << QByteArray("eins\nzwei") << qsizetype(16);
+        QTest::newRow("Zeilen länger als der Block")
+            << QByteArray(100, 'x') + "\n" + QByteArray(50, 'y') + "\nz" << qsizetype(8);
+        QTest::newRow("viele kurze Zeilen") << QByteArray("a\n").repeated(1000) << qsizetype(64);
+        QTest::newRow("fremde Bytes") << QByteArray("\x00\xff\x80\n\r\r\n", 7) << qsizetype(4);
+    }
+
+    void zeilenbloecke()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, blockgroesse);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("x.dat"));
+        schreibeRoh(pfad, bytes);
+        Textdatei::Zeilenblockleser leser(1024, blockgroesse);
+        QVERIFY(leser.oeffnen(pfad));
+        QByteArray gelesen;
+        QByteArrayView block;
+        Textdatei::Zeilenblockleser::Stand stand;
+        while ((stand = leser.naechster(block)) == Textdatei::Zeilenblockleser::Stand::Block) {
+            QVERIFY(!block.isEmpty());
+            gelesen += block.toByteArray();
+            // Every block but the file's last ends with a line end.
+            if (gelesen.size() < bytes.size())
+                QCOMPARE(block.back(), '\n');
+        }
+        QCOMPARE(stand, Textdatei::Zeilenblockleser::Stand::Ende);
+        QCOMPARE(gelesen, bytes);
+    }
+
+    void zeilenblockleserFehler()
+    {
+        QTemporaryDir ordner;
+        Textdatei::Zeilenblockleser leser(64, 16);
+        QByteArrayView block;
+        QVERIFY(!leser.oeffnen(ordner.filePath(QStringLiteral("fehlt.dat"))));
+        QCOMPARE(leser.naechster(block), Textdatei::Zeilenblockleser::Stand::Fehler);
+        // A line longer than the reader holds.
+        const QString lang = ordner.filePath(QStringLiteral("lang.dat"));
+        schreibeRoh(lang, QByteArray(1000, 'x') + "\n");
+        QVERIFY(leser.oeffnen(lang));
+        QCOMPARE(leser.naechster(block), Textdatei::Zeilenblockleser::Stand::ZeileZuLang);
+        // The same reader goes on with the next file.
+        const QString kurz = ordner.filePath(QStringLiteral("kurz.dat"));
+        schreibeRoh(kurz, "a\r\n");
+        QVERIFY(leser.oeffnen(kurz));
+        QCOMPARE(leser.naechster(block), Textdatei::Zeilenblockleser::Stand::Block);
+        QCOMPARE(block.toByteArray(), QByteArray("a\r\n"));
+        QCOMPARE(leser.naechster(block), Textdatei::Zeilenblockleser::Stand::Ende);
+    }
+
     void schreibenMitCrLf()
     {
         QTemporaryDir ordner;

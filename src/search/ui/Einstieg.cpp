@@ -1,0 +1,13 @@
+#include "search/ui/Einstieg.h"
+
+#include "search/ui/frmSuchen.h"
+#include "search/ui/frmSuchergebnisse.h"
+
+void SucheOeffnen(Umgebung &umgebung, QWidget *eltern)
+{
+    frmSuchen suchen(umgebung, eltern);
+    if (suchen.exec() != QDialog::Accepted)
+        return;
+    frmSuchergebnisse ergebnisse(umgebung, suchen.treffer(), suchen.kriterien(), eltern);
+    ergebnisse.exec();
+}

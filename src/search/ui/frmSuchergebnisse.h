@@ -1,0 +1,29 @@
+#pragma once
+
+#include "search/Suchlauf.h"
+#include "widgets/Dialog.h"
+
+class QLabel;
+class QStatusBar;
+class QTreeView;
+class Treffermodell;
+class Umgebung;
+
+// "Suchergebnisse": the hits of a search as a report, one row per hit, with the two
+// criteria in the status bar. It only shows; it closes after the user confirms that
+// the list will be lost.
+class frmSuchergebnisse : public Dialog
+{
+    Q_OBJECT
+
+public:
+    frmSuchergebnisse(Umgebung &umgebung, const Suchtreffer &treffer, const Suchkriterien &kriterien,
+                      QWidget *parent = nullptr);
+
+private:
+    void verlassen();
+
+    Umgebung &m_umgebung;
+    Treffermodell *m_modell;
+    QTreeView *m_lstVokabeln;
+};
