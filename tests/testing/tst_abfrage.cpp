@@ -599,6 +599,70 @@ private slots:
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList({"Fehlerkasten", "Lektion 1"}));
     }
 
+    // Testing the error box with "Gekonnte_entfernen" on: only entries answered right leave
+    // it; what the test did not reach before the time ran out stays.
+    void fehlerkastenNachZeitablauf_data()
+    {
+        QTest::addColumn<QStringList>("kasten");
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<bool>("korrektur");
+        QTest::addColumn<QByteArray>("danach");
+        const QStringList zwei{"hören@to hear", "schön@beautiful"};
+        const QStringList drei{"hören@to hear", "schön@beautiful", "grün@green"};
+        QTest::newRow("erste falsch, Zeit läuft bei der zweiten ab")
+            << zwei << QStringList{"to see"} << false
+            << QByteArray("Quorvant 2000-File\r\nh\xF6ren@to hear\r\nsch\xF6n@beautiful\r\n");
+        QTest::newRow("erste gewusst, Zeit läuft bei der zweiten ab")
+            << drei << QStringList{"to hear"} << false
+            << QByteArray("Quorvant 2000-File\r\nsch\xF6n@beautiful\r\ngr\xFCn@green\r\n");
+        QTest::newRow("Zeit läuft bei offener Korrektur ab")
+            << drei << QStringList{"to hear", "ugly"} << true
+            << QByteArray("Quorvant 2000-File\r\nsch\xF6n@beautiful\r\ngr\xFCn@green\r\n");
+        QTest::newRow("vollendet") << zwei << QStringList{"to see", "beautiful"} << false
+                                   << QByteArray("Quorvant 2000-File\r\nh\xF6ren@to hear\r\n");
+    }
+
+    void fehlerkastenNachZeitablauf()
+    {
+        QFETCH(QStringList, kasten);
+        QFETCH(QStringList, antworten);
+        QFETCH(bool, korrektur);
+        QFETCH(QByteArray, danach);
+        Testumgebung t;
+        QList<Vokabel> vokabeln;
+        for (const QString &zeile : kasten)
+            vokabeln.append({zeile.section(QLatin1Char('@'), 0, 0), zeile.section(QLatin1Char('@'), 1)});
+        vorbereiten(t, QStringLiteral("Fehlerkasten"), vokabeln);
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5, korrektur);
+        e.GekonnteEntfernen = 1;
+        e.ResultWindow = 0;
+        const bool vollendet = antworten.size() == kasten.size();
+        // The clock and the countdown go on together, one second per tick.
+        const auto zeitVergeht = [&](frmAbfrage *w) {
+            for (int i = 0; i < 6; ++i) {
+                t.uhr.vorstellen(1);
+                w->ZeitlimitTakt();
+            }
+        };
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (int i = 0; i < antworten.size(); ++i) {
+                if (korrektur && i == antworten.size() - 1) {
+                    Sobald offen(QStringLiteral("frmFalscheEingabe"), [&](QWidget *) { zeitVergeht(w); });
+                    ::antworten(w, antworten.at(i));
+                    QVERIFY(offen.ausgefuehrt());
+                } else {
+                    ::antworten(w, antworten.at(i));
+                }
+            }
+            if (!vollendet && !korrektur)
+                zeitVergeht(w);
+        });
+        QCOMPARE(t.meldungen.texte(), vollendet ? QStringList() : QStringList{zeitablaufText()});
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), danach);
+        QCOMPARE(t.existiert(QStringLiteral("Protokoll.lst")), vollendet);
+    }
+
     void zeitablaufOhneFehlerkasten()
     {
         Testumgebung t;

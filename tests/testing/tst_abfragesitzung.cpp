@@ -172,6 +172,48 @@ private slots:
         QCOMPARE(s.falsch(), 1);
     }
 
+    void fehlerkasteneintraegeNachZeitablauf_data()
+    {
+        QTest::addColumn<QString>("lektion");
+        QTest::addColumn<int>("gekonnteEntfernen");
+        QTest::addColumn<bool>("ersetzen");
+        QTest::addColumn<QStringList>("eintraege");
+        // Asked in the order Hund, Maus, Haus, Katze; Hund wrong, Maus right, then the time
+        // runs out.
+        QTest::newRow("Fehlerkasten, Gekonnte entfernen")
+            << "Fehlerkasten" << 1 << true
+            << QStringList{"der Hund@the dog", "das Haus@the house [the home]", "die Katze@the cat"};
+        QTest::newRow("Fehlerkasten, Gekonnte bleiben") << "Fehlerkasten" << 0 << false << QStringList();
+        QTest::newRow("gewöhnliche Lektion") << "Tiere" << 1 << false << QStringList{"der Hund@the dog"};
+    }
+
+    void fehlerkasteneintraegeNachZeitablauf()
+    {
+        QFETCH(QString, lektion);
+        QFETCH(int, gekonnteEntfernen);
+        QFETCH(bool, ersetzen);
+        QFETCH(QStringList, eintraege);
+        Testumgebung t;
+        vorbereiten(t, lektion, tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.GekonnteEntfernen = gekonnteEntfernen;
+        e.Muddled = 1;
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = 0;
+        t.zufall.zahlen = {0.0f}; // step 200: with 4 entries the order is 2, 4, 1, 3
+        Abfragesitzung s(t.umgebung());
+        QCOMPARE(s.LektionLaden(), Abfragesitzung::Laden::Geladen);
+        s.Starten();
+        QVERIFY(!s.Pruefen(QStringLiteral("the cat")));
+        QVERIFY(s.Weiter());
+        QVERIFY(s.Pruefen(QStringLiteral("the mouse")));
+        QVERIFY(s.Weiter());
+        QCOMPARE(s.Takt(), Abfragesitzung::Zeittakt::Abgelaufen);
+        QCOMPARE(s.FehlerkastenErsetzen(), ersetzen);
+        QCOMPARE(s.Fehlerkasteneintraege(), eintraege);
+    }
+
     void ersterBuchstabe_data()
     {
         QTest::addColumn<int>("einstellung");

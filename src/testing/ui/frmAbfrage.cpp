@@ -424,8 +424,8 @@ void frmAbfrage::zeitablaufBeenden()
 
 void frmAbfrage::fehlerkastenAktualisieren()
 {
-    const bool ersetzen = m_sitzung.istFehlerkastenSelbst() && m_umgebung.einstellungen.GekonnteEntfernen == 1;
-    frmFehlerkastenAktualisierung aktualisierung(m_umgebung, m_sitzung.FalscheVokabeln(), ersetzen, this);
+    frmFehlerkastenAktualisierung aktualisierung(m_umgebung, m_sitzung.Fehlerkasteneintraege(),
+                                                 m_sitzung.FehlerkastenErsetzen(), this);
     aktualisierung.exec();
 }
 
