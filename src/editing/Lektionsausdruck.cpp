@@ -47,9 +47,7 @@ Seitentext SeitentextErstellen(const QDateTime &zeitpunkt, const QString &sprach
 {
     Seitentext text;
     text.kopf = {
-        QStringLiteral("Ausdruck vom: %1, %2 Uhr")
-            .arg(zeitpunkt.date().toString(QStringLiteral("dd.MM.yyyy")),
-                 zeitpunkt.time().toString(QStringLiteral("HH:mm:ss"))),
+        QStringLiteral("Ausdruck vom: ") + Druckzeitpunkt(zeitpunkt) + QStringLiteral(" Uhr"),
         QStringLiteral("Sprache: ") + sprache,
         QStringLiteral("Lektion: ") + lektion,
     };

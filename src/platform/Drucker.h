@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // One document on the default printer, collected line by line until it is ended.
@@ -25,3 +26,10 @@ public:
     // False when the document could not be printed (or no printer was available).
     virtual bool dokumentBeenden() = 0;
 };
+
+// Date and time as every printout shows them, whatever the language of the system:
+// "01.12.2026, 09:05:09".
+inline QString Druckzeitpunkt(const QDateTime &zeitpunkt)
+{
+    return zeitpunkt.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss"));
+}

@@ -2,29 +2,12 @@
 
 #include "platform/Drucker.h"
 
-#include <QLocale>
-
 namespace {
 
 // The rule under the header lies this many twips below the current print line.
 constexpr int linienAbstand = 50;
 
 } // namespace
-
-QString Zeitformat()
-{
-    // The long format carries the time zone ("t"), which a transcript does not need.
-    const QString lang = QLocale().timeFormat(QLocale::LongFormat);
-    QString format;
-    bool zitat = false;
-    for (const QChar zeichen : lang) {
-        if (zeichen == QLatin1Char('\''))
-            zitat = !zitat;
-        if (zitat || zeichen != QLatin1Char('t'))
-            format.append(zeichen);
-    }
-    return format.simplified();
-}
 
 Mitschrift::Mitschrift(Drucker &drucker)
     : m_drucker(drucker)
@@ -33,10 +16,7 @@ Mitschrift::Mitschrift(Drucker &drucker)
 
 void Mitschrift::Kopf(const QDateTime &beginn, const QString &sprache, const QString &lektion, const QString &benutzer)
 {
-    const QLocale sprachregeln;
-    m_drucker.zeileDrucken(QStringLiteral("Abfrage vom: ") + sprachregeln.toString(beginn.date(), QLocale::ShortFormat)
-                           + QStringLiteral(", ") + sprachregeln.toString(beginn.time(), Zeitformat())
-                           + QStringLiteral(" Uhr"));
+    m_drucker.zeileDrucken(QStringLiteral("Abfrage vom: ") + Druckzeitpunkt(beginn) + QStringLiteral(" Uhr"));
     m_drucker.zeileDrucken(QStringLiteral("Sprache: ") + sprache);
     if (!lektion.isEmpty())
         m_drucker.zeileDrucken(QStringLiteral("Lektion: ") + lektion);

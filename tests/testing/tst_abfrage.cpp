@@ -533,7 +533,7 @@ private slots:
                                                "@14:05:09@11.12.2026\r\n"));
         // No lesson line in the transcript of a mixer test.
         QCOMPARE(t.drucker.zeilen().mid(0, 4),
-                 QStringList({"Abfrage vom: 11.12.26, 14:05:09 Uhr", "Sprache: Englisch", "Benutzer: Anna", ""}));
+                 QStringList({"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Englisch", "Benutzer: Anna", ""}));
     }
 
     void zeitlimitAnzeige()
@@ -821,7 +821,7 @@ private slots:
             antworten(w, QStringLiteral("a dog"));
             antworten(w, QString());
         });
-        QCOMPARE(t.drucker.protokoll, QStringList({"Zeile:Abfrage vom: 11.12.26, 14:05:09 Uhr",
+        QCOMPARE(t.drucker.protokoll, QStringList({"Zeile:Abfrage vom: 11.12.2026, 14:05:09 Uhr",
                                                    "Zeile:Sprache: Englisch",
                                                    "Zeile:Lektion: Lektion 1",
                                                    "Zeile:Benutzer: Anna",
@@ -917,7 +917,7 @@ private slots:
                 zeilen.append(zeile.trimmed());
         }
         QCOMPARE(zeilen,
-                 QStringList({"Abfrage vom: 11.12.26, 14:05:09 Uhr", "Sprache: Französisch", "Lektion: Lektion 1",
+                 QStringList({"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Französisch", "Lektion: Lektion 1",
                               "Benutzer: Anna", "Frage: das Haus", "Antwort: the building", "Richtig !",
                               "Frage: der Hund", "Antwort: le chien", "Falsch. Richtig wäre gewesen:", "the dog",
                               "Frage: die Katze", "Antwort: the cat", "Richtig !"}));

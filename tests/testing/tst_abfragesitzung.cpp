@@ -1,6 +1,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "editing/Lektionsausdruck.h"
 #include "testing/Abfragesitzung.h"
 #include "testing/Mitschrift.h"
 
@@ -415,7 +416,7 @@ private slots:
         m.Antwort(QStringLiteral("das Haus"), QString(), false, QStringLiteral("the house [the home]"));
         QVERIFY(m.Beenden());
         QCOMPARE(drucker.protokoll,
-                 QStringList({"Zeile:Abfrage vom: 11.12.26, 14:05:09 Uhr", "Zeile:Sprache: Englisch",
+                 QStringList({"Zeile:Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Zeile:Sprache: Englisch",
                               "Zeile:Lektion: Tiere", "Zeile:Benutzer: Anna", "Linie:0;1010;10000;1010",
                               "Zeile:", "Zeile:Frage: der Hund", "Zeile:Antwort: the dog", "Zeile:Richtig !",
                               "Zeile:", "Zeile:Frage: das Haus", "Zeile:Antwort: ",
@@ -430,8 +431,34 @@ private slots:
         m.Kopf(QDateTime(QDate(2026, 12, 11), QTime(9, 5, 9)), QStringLiteral("Englisch"), QString(), QString());
         QVERIFY(!m.Beenden());
         QCOMPARE(drucker.zeilen(),
-                 QStringList({"Abfrage vom: 11.12.26, 09:05:09 Uhr", "Sprache: Englisch", "Benutzer: ", ""}));
+                 QStringList({"Abfrage vom: 11.12.2026, 09:05:09 Uhr", "Sprache: Englisch", "Benutzer: ", ""}));
         QVERIFY(drucker.protokoll.contains(QStringLiteral("Linie:0;770;10000;770")));
+    }
+
+    // Both printouts give date and time alike, with the four-digit year, whatever the
+    // language of the system.
+    void einDatumsstil_data()
+    {
+        QTest::addColumn<QLocale>("sprachregeln");
+        QTest::newRow("Deutsch") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Englisch (USA)") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("C") << QLocale::c();
+    }
+
+    void einDatumsstil()
+    {
+        QFETCH(QLocale, sprachregeln);
+        const QLocale vorher;
+        QLocale::setDefault(sprachregeln);
+        const QDateTime zeitpunkt(QDate(2026, 12, 1), QTime(9, 5, 9));
+        TestDrucker drucker;
+        Mitschrift m(drucker);
+        m.Kopf(zeitpunkt, QStringLiteral("Englisch"), QStringLiteral("Tiere"), QStringLiteral("Anna"));
+        const Lektionsausdruck::Seitentext ausdruck =
+            Lektionsausdruck::SeitentextErstellen(zeitpunkt, QStringLiteral("Englisch"), QStringLiteral("Tiere"), {});
+        QLocale::setDefault(vorher);
+        QCOMPARE(drucker.zeilen().constFirst(), QStringLiteral("Abfrage vom: 01.12.2026, 09:05:09 Uhr"));
+        QCOMPARE(ausdruck.kopf.constFirst(), QStringLiteral("Ausdruck vom: 01.12.2026, 09:05:09 Uhr"));
     }
 };
 
