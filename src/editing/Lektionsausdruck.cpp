@@ -60,9 +60,11 @@ Seitentext SeitentextErstellen(const QDateTime &zeitpunkt, const QString &sprach
     return text;
 }
 
-Ergebnis Drucken(Drucker &drucker, const Seitentext &text)
+Ergebnis Drucken(Drucker &drucker, const Seitentext &text, bool vorschau)
 {
-    if (!drucker.druckerWaehlen())
+    if (vorschau)
+        drucker.vorschauBeginnen();
+    else if (!drucker.druckerWaehlen())
         return Ergebnis::Abgebrochen;
     drucker.schriftSetzen(schriftart(), schriftgroesse, false);
     for (const QString &zeile : text.kopf)
@@ -75,7 +77,8 @@ Ergebnis Drucken(Drucker &drucker, const Seitentext &text)
     drucker.schriftSetzen(schriftart(), schriftgroesse, false);
     for (const QString &zeile : text.eintraege)
         drucker.zeileDrucken(zeile);
-    return drucker.dokumentBeenden() ? Ergebnis::Gedruckt : Ergebnis::Fehlgeschlagen;
+    const bool gedruckt = vorschau ? drucker.vorschauZeigen() : drucker.dokumentBeenden();
+    return gedruckt ? Ergebnis::Gedruckt : Ergebnis::Fehlgeschlagen;
 }
 
 } // namespace Lektionsausdruck

@@ -9,13 +9,16 @@ constexpr int linienAbstand = 50;
 
 } // namespace
 
-Mitschrift::Mitschrift(Drucker &drucker)
+Mitschrift::Mitschrift(Drucker &drucker, bool vorschau)
     : m_drucker(drucker)
+    , m_vorschau(vorschau)
 {
 }
 
 void Mitschrift::Kopf(const QDateTime &beginn, const QString &sprache, const QString &lektion, const QString &benutzer)
 {
+    if (m_vorschau)
+        m_drucker.vorschauBeginnen();
     m_drucker.zeileDrucken(QStringLiteral("Abfrage vom: ") + Druckzeitpunkt(beginn) + QStringLiteral(" Uhr"));
     m_drucker.zeileDrucken(QStringLiteral("Sprache: ") + sprache);
     if (!lektion.isEmpty())
@@ -41,5 +44,5 @@ void Mitschrift::Antwort(const QString &frage, const QString &eingabe, bool rich
 
 bool Mitschrift::Beenden()
 {
-    return m_drucker.dokumentBeenden();
+    return m_vorschau ? m_drucker.vorschauZeigen() : m_drucker.dokumentBeenden();
 }

@@ -10,7 +10,9 @@ class Drucker;
 class Mitschrift
 {
 public:
-    explicit Mitschrift(Drucker &drucker);
+    // vorschau: the transcript is shown in a preview when the test ends instead of going
+    // straight to the printer.
+    explicit Mitschrift(Drucker &drucker, bool vorschau = false);
 
     // "Abfrage vom: 01.12.2026, 09:05:09 Uhr", "Sprache: ...", "Lektion: ..." (left out
     // when the lesson is empty, as for a mixer test), "Benutzer: ...", a rule across the
@@ -21,9 +23,11 @@ public:
     // with the stored answer, and an empty line.
     void Antwort(const QString &frage, const QString &eingabe, bool richtig, const QString &gespeichert);
 
-    // Sends the document to the printer; false when printing failed at any point.
+    // Sends the document to the printer, or shows it in the preview; false when printing
+    // failed at any point.
     bool Beenden();
 
 private:
     Drucker &m_drucker;
+    bool m_vorschau;
 };

@@ -209,7 +209,8 @@ void frmVokabelnBearbeiten::drucken()
     // A failing printer ends the printout without a word; the list is not touched.
     Lektionsausdruck::Drucken(m_umgebung.dienste.drucker,
                               Lektionsausdruck::SeitentextErstellen(m_umgebung.dienste.uhr.jetzt(), m_sprache,
-                                                                    m_lektion, m_liste->vokabeln()));
+                                                                    m_lektion, m_liste->vokabeln()),
+                              m_umgebung.einstellungen.Seitenansicht == 1);
 }
 
 bool frmVokabelnBearbeiten::VokabelnSichern()

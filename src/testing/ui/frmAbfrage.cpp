@@ -50,7 +50,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     : Dialog(parent)
     , m_umgebung(umgebung)
     , m_sitzung(umgebung)
-    , m_mitschrift(umgebung.dienste.drucker)
+    , m_mitschrift(umgebung.dienste.drucker, umgebung.einstellungen.Seitenansicht == 1)
 {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(titel());
