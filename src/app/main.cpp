@@ -1,15 +1,15 @@
 #include "core/Start.h"
 #include "core/Umgebung.h"
-#include "core/ui/Bilder.h"
-#include "core/ui/frmHaupt.h"
-#include "core/ui/frmSplash.h"
-#include "platform/ui/QtDrucker.h"
-#include "platform/ui/QtEinstellungsspeicher.h"
-#include "platform/ui/QtHilfe.h"
-#include "platform/ui/QtMeldungen.h"
-#include "platform/ui/QtShell.h"
-#include "platform/ui/QtUhr.h"
-#include "platform/ui/Sperrdatei.h"
+#include "platform/qt/QtDrucker.h"
+#include "platform/qt/QtEinstellungsspeicher.h"
+#include "platform/qt/QtHilfe.h"
+#include "platform/qt/QtMeldungen.h"
+#include "platform/qt/QtShell.h"
+#include "platform/qt/QtUhr.h"
+#include "platform/qt/Sperrdatei.h"
+#include "shell/frmHaupt.h"
+#include "shell/frmSplash.h"
+#include "widgets/Bilder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +20,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lexibor für Windows"));
-    QApplication::setApplicationVersion(frmSplash::versionstext());
+    QApplication::setApplicationName(Programmtitel());
+    QApplication::setApplicationVersion(Programmversion());
     QApplication::setWindowIcon(Symbolbild(Bild::Programm));
     // Every window quits through the main window's closing, not through the splash going.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #include "core/Katalog.h"
 
 #include "core/Namen.h"
+#include "core/Programm.h"
 #include "core/Vokabelspeicher.h"
 #include "platform/Meldungen.h"
 
@@ -89,8 +90,7 @@ bool Katalog::SprachenSpeichern()
     namen.removeAll(sprachenPlatzhalter());
     if (m_speicher.listeSchreiben(m_speicher.sprachenDatei(), namen))
         return true;
-    m_meldungen.zeigen(QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff."), QStringLiteral("I/O-Fehler 3"),
-                       Symbol::Fehler);
+    m_meldungen.zeigen(IoFehlertext(), QStringLiteral("I/O-Fehler 3"), Symbol::Fehler);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "core/Vokabelspeicher.h"
 
 #include "core/Namen.h"
+#include "core/Programm.h"
 #include "core/Textdatei.h"
 #include "platform/Meldungen.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString ioFehlerText = QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.");
+const QString ioFehlerText = IoFehlertext();
 
 // The entry of the folder named like the name: exactly, or else one that differs only in case.
 QString eintragAufloesen(const QString &ordner, const QString &name)

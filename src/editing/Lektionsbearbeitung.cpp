@@ -1,5 +1,6 @@
 #include "editing/Lektionsbearbeitung.h"
 
+#include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "core/Windows1252.h"
 #include "core/Zeilen.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString fehlerkasten = QStringLiteral("Fehlerkasten");
+const QString fehlerkasten = Fehlerkastenname();
 
 bool istReserviert(const QString &name)
 {
@@ -122,8 +123,7 @@ bool Lektionsbearbeitung::Anwenden(const QString &fokussiert)
     }
     ok = katalog.LektionenSpeichern() && ok;
     if (!ok) {
-        m_umgebung.dienste.meldungen.zeigen(QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff."),
-                                            QStringLiteral("I/O-Fehler 4"), Symbol::Fehler);
+        m_umgebung.dienste.meldungen.zeigen(IoFehlertext(), QStringLiteral("I/O-Fehler 4"), Symbol::Fehler);
         return false;
     }
     const int index = lektionen.ListenIndex(fokussiert);

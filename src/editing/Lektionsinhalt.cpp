@@ -1,5 +1,6 @@
 #include "editing/Lektionsinhalt.h"
 
+#include "core/Programm.h"
 #include "core/Vokabelspeicher.h"
 #include "platform/Meldungen.h"
 
@@ -21,6 +22,5 @@ Lektionsinhalt LektionEinlesen(const Vokabelspeicher &speicher, const QString &s
 
 void LektionsfehlerMelden(Meldungen &meldungen, int nummer)
 {
-    meldungen.zeigen(QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff."), QStringLiteral("Fehler %1").arg(nummer),
-                     Symbol::Fehler);
+    meldungen.zeigen(IoFehlertext(), QStringLiteral("Fehler %1").arg(nummer), Symbol::Fehler);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Programm.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +31,4 @@ public:
 inline QString Zeilen(const QStringList &zeilen)
 {
     return zeilen.join(QLatin1Char('\n'));
-}
-
-// The title of a message that has none of its own.
-inline QString Programmtitel()
-{
-    return QStringLiteral("Lexibor für Windows");
 }

@@ -1,5 +1,6 @@
 #include "testing/Abfragesitzung.h"
 
+#include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "platform/Uhr.h"
 
@@ -53,7 +54,7 @@ QString Abfragesitzung::lektionImProtokoll() const
 
 bool Abfragesitzung::istFehlerkastenSelbst() const
 {
-    return !m_mixer && m_lektion == QLatin1String("Fehlerkasten");
+    return !m_mixer && m_lektion == Fehlerkastenname();
 }
 
 void Abfragesitzung::Starten()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Programm.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +12,6 @@ class Umgebung;
 // The error box: the lesson "Fehlerkasten" of a language, which collects every entry
 // answered wrong in a typed test, at most 500.
 inline constexpr int FehlerkastenGrenze = 500;
-
-inline QString Fehlerkastenname()
-{
-    return QStringLiteral("Fehlerkasten");
-}
 
 // Where the update stands, for its progress window.
 struct Fehlerkastenstand

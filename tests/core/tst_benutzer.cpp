@@ -5,9 +5,9 @@
 #include "core/Benutzer.h"
 #include "core/Start.h"
 #include "core/ui/frmBenutzername.h"
-#include "core/ui/frmHaupt.h"
-#include "core/ui/frmInputBox.h"
-#include "core/ui/frmSplash.h"
+#include "shell/frmHaupt.h"
+#include "shell/frmSplash.h"
+#include "widgets/frmInputBox.h"
 
 #include <QCheckBox>
 #include <QClipboard>

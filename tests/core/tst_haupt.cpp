@@ -2,9 +2,10 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
-#include "core/ui/frmHaupt.h"
+#include "shell/frmHaupt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
@@ -23,6 +24,8 @@ class tst_Haupt : public QObject
     Q_OBJECT
 
 private:
+    const QString nichtVerfuegbar = QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung.");
+
     struct Fenster
     {
         Testumgebung t;
@@ -252,33 +255,114 @@ private slots:
         QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")), vorher);
     }
 
+    // With enough entries the check asks nothing and the command runs: its window opens,
+    // or it says that it is not there yet.
     void genugVokabelnOeffnen_data()
     {
         QTest::addColumn<int>("vokabeln");
         QTest::addColumn<QString>("befehl");
-        QTest::newRow("test, 4") << 4 << "mnuVokabelnAbfragen";
-        QTest::newRow("enter into an empty lesson") << 0 << "mnuVokabelnEintragen";
-        QTest::newRow("multiple choice, 5") << 5 << "mnuVokabelnEinüben";
-        QTest::newRow("game, 8") << 8 << "mnuVokabelSpiel";
+        QTest::addColumn<QString>("fenster"); // empty: the command is not available yet
+        QTest::newRow("test, 4") << 4 << "mnuVokabelnAbfragen"
+                                 << "frmAbfrage";
+        QTest::newRow("enter into an empty lesson")
+            << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
+        QTest::newRow("multiple choice, 5") << 5 << "mnuVokabelnEinüben"
+                                            << "";
+        QTest::newRow("game, 8") << 8 << "mnuVokabelSpiel"
+                                 << "";
     }
     void genugVokabelnOeffnen()
     {
         QFETCH(int, vokabeln);
         QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
         Fenster f;
         f.t.sprachen({"Englisch"});
         f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(vokabeln));
         f.oeffnen();
-        bool geoeffnet = false;
+        QString geoeffnet;
         Modal m([&](QWidget *dialog) {
-            geoeffnet = true;
+            geoeffnet = dialog->objectName();
             qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
         });
         f.aktion(befehl);
-        // The check lets the command through: no question was asked of the user.
+        QCOMPARE(geoeffnet, fenster);
+        QStringList texte;
         for (const TestMeldungen::Box &box : f.t.meldungen.boxen)
-            QVERIFY2(!box.frage && !box.text.contains(QLatin1String("weniger")), qPrintable(box.text));
-        Q_UNUSED(geoeffnet);
+            texte.append(box.text);
+        QCOMPARE(texte, fenster.isEmpty() ? QStringList{nichtVerfuegbar} : QStringList());
+    }
+
+    // Every command key works from every control of the main window that can take the
+    // focus, type-to-select boxes included: the keys are pressed on the focused widget.
+    void befehlstastenVonJedemFeld_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QKeyCombination>("taste");
+        QTest::addColumn<QString>("fenster"); // the window that opens; empty: see "meldung"
+        QTest::addColumn<QString>("meldung"); // the message shown instead; "Hilfe": the help
+        struct Taste
+        {
+            const char *name;
+            QKeyCombination taste;
+            const char *fenster;
+            const char *meldung;
+        };
+        const Taste tasten[] = {
+            {"Strg+A", Qt::CTRL | Qt::Key_A, "frmAbfrage", ""}, {"Strg+B", Qt::CTRL | Qt::Key_B, "frmLektionen", ""},
+            {"Strg+E", Qt::CTRL | Qt::Key_E, "", "nicht"},      {"Strg+M", Qt::CTRL | Qt::Key_M, "", "nicht"},
+            {"Strg+V", Qt::CTRL | Qt::Key_V, "", "nicht"},      {"F3", QKeyCombination(Qt::Key_F3), "", "nicht"},
+            {"F1", QKeyCombination(Qt::Key_F1), "", "Hilfe"},
+        };
+        const char *felder[] = {"txtSprache", "lstSprachen", "txtLektion", "lstLektionen", "btnLektionenBearbeiten",
+                                "btnAbfrage"};
+        for (const char *feld : felder) {
+            for (const Taste &t : tasten) {
+                const QString meldung =
+                    qstrcmp(t.meldung, "nicht") == 0 ? nichtVerfuegbar : QString::fromUtf8(t.meldung);
+                QTest::addRow("%s, %s", feld, t.name)
+                    << QString::fromUtf8(feld) << t.taste << QString::fromUtf8(t.fenster) << meldung;
+            }
+        }
+    }
+    void befehlstastenVonJedemFeld()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QKeyCombination, taste);
+        QFETCH(QString, fenster);
+        QFETCH(QString, meldung);
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(10));
+        f.oeffnen();
+        f.haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.haupt.get()));
+        auto *ziel = f.haupt->findChild<QWidget *>(feld);
+        QVERIFY(ziel);
+        ziel->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), ziel);
+
+        QString geoeffnet;
+        Modal m([&](QWidget *dialog) {
+            geoeffnet = dialog->objectName();
+            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+        });
+        QTest::keyClick(QApplication::focusWidget(), taste.key(), taste.keyboardModifiers());
+        QCOMPARE(geoeffnet, fenster);
+        if (meldung == QLatin1String("Hilfe")) {
+            QCOMPARE(f.t.hilfe.themenfenster, 1);
+        } else {
+            QStringList texte;
+            for (const TestMeldungen::Box &box : f.t.meldungen.boxen)
+                texte.append(box.text);
+            QCOMPARE(texte, meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        }
+        // A type-to-select box still takes the letters of a name.
+        if (auto *box = qobject_cast<QLineEdit *>(ziel)) {
+            ziel->setFocus();
+            QTest::keyClicks(box, QStringLiteral("en"));
+            QCOMPARE(box->text(), QStringLiteral("en"));
+        }
     }
 
     // Each command opens its own window once its check passes, and an accepted offer opens
@@ -531,7 +615,7 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(f.t.hilfe.hilfeZurHilfe, 1);
         f.aktion(QStringLiteral("mnuInternet"));
-        QCOMPARE(f.t.shell.adressen, QStringList{frmHaupt::produktseite()});
+        QCOMPARE(f.t.shell.adressen, QStringList{Produktseite()});
     }
 
     void enterStartetDieAbfrage()

@@ -3,12 +3,12 @@
 #include "Testumgebung.h"
 
 #include "core/Start.h"
-#include "core/ui/Verweis.h"
-#include "core/ui/frmHaupt.h"
 #include "core/ui/frmInfo.h"
 #include "platform/Hilfedatei.h"
-#include "platform/ui/Hilfefenster.h"
-#include "platform/ui/QtHilfe.h"
+#include "platform/qt/Hilfefenster.h"
+#include "platform/qt/QtHilfe.h"
+#include "shell/frmHaupt.h"
+#include "widgets/Verweis.h"
 
 #include <QAction>
 #include <QLabel>
@@ -504,8 +504,7 @@ private slots:
         email->setFocus();
         QTest::keyClick(email, Qt::Key_Space);
         QTest::keyClick(email, Qt::Key_Return);
-        QCOMPARE(t.shell.adressen, QStringList({frmHaupt::produktseite(), frmHaupt::supportadresse(),
-                                                frmHaupt::supportadresse(), frmHaupt::supportadresse()}));
+        QCOMPARE(t.shell.adressen, QStringList({Produktseite(), Supportadresse(), Supportadresse(), Supportadresse()}));
         // Enter on a link opened it and left the dialog open.
         QVERIFY(dialog.isVisible());
 
@@ -543,8 +542,9 @@ private slots:
 
     void versionszeile()
     {
-        QCOMPARE(frmInfo::versionszeile(QStringLiteral("1.51.20010605")),
-                 QStringLiteral("Version 1.51 für Windows 95 / 98"));
+        // Both come from the build's project version.
+        QCOMPARE(Programmversion(), QStringLiteral("1.51.20010605"));
+        QCOMPARE(frmInfo::versionszeile(), QStringLiteral("Version 1.51 für Windows 95 / 98"));
     }
 };
 

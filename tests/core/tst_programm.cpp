@@ -4,10 +4,10 @@
 #include "Testumgebung.h"
 
 #include "core/Start.h"
-#include "core/ui/frmHaupt.h"
-#include "core/ui/frmSplash.h"
-#include "platform/ui/QtEinstellungsspeicher.h"
-#include "platform/ui/Sperrdatei.h"
+#include "platform/qt/QtEinstellungsspeicher.h"
+#include "platform/qt/Sperrdatei.h"
+#include "shell/frmHaupt.h"
+#include "shell/frmSplash.h"
 
 #include <QLabel>
 #include <QProcess>

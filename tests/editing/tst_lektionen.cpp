@@ -4,8 +4,8 @@
 #include "Testumgebung.h"
 #include "Tippen.h"
 
-#include "core/ui/frmHaupt.h"
 #include "editing/ui/frmLektionen.h"
+#include "shell/frmHaupt.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "core/Start.h"
 #include "editing/Vokabelliste.h"
 #include "editing/ui/frmVokabelnBearbeiten.h"
-#include "platform/ui/QtDrucker.h"
+#include "platform/qt/QtDrucker.h"
 
 #include <QComboBox>
 #include <QLineEdit>

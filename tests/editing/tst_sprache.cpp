@@ -4,8 +4,8 @@
 #include "Testumgebung.h"
 #include "Tippen.h"
 
-#include "core/ui/frmHaupt.h"
 #include "editing/ui/frmSprache.h"
+#include "shell/frmHaupt.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "Testumgebung.h"
 
 #include "editing/Vokabelliste.h"
-#include "editing/ui/Sonderzeichen.h"
-#include "editing/ui/frmSonderzeichen.h"
 #include "editing/ui/frmVokabelnBearbeiten.h"
 #include "editing/ui/frmVokabelnHinzufuegen.h"
+#include "widgets/Sonderzeichen.h"
+#include "widgets/frmSonderzeichen.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

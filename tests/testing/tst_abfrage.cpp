@@ -3,13 +3,13 @@
 #include "Testumgebung.h"
 
 #include "core/Start.h"
-#include "platform/ui/QtDrucker.h"
-#include "platform/ui/QtMeldungen.h"
+#include "platform/qt/QtDrucker.h"
+#include "platform/qt/QtMeldungen.h"
 #include "testing/Fehlerkasten.h"
 #include "testing/ui/frmAbfrage.h"
-#include "testing/ui/frmFalscheEingabe.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
 #include "testing/ui/frmResults.h"
+#include "widgets/frmFalscheEingabe.h"
 
 #include <QApplication>
 #include <QCheckBox>

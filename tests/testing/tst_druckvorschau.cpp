@@ -5,7 +5,7 @@
 #include "core/Start.h"
 #include "editing/Lektionsausdruck.h"
 #include "editing/Vokabelliste.h"
-#include "platform/ui/QtDrucker.h"
+#include "platform/qt/QtDrucker.h"
 #include "testing/Mitschrift.h"
 #include "testing/ui/frmAbfrage.h"
 

@@ -1,9 +1,9 @@
 #include "core/ui/frmBenutzername.h"
 
 #include "core/Umgebung.h"
-#include "core/ui/Bilder.h"
-#include "core/ui/frmInputBox.h"
 #include "platform/Meldungen.h"
+#include "widgets/Bilder.h"
+#include "widgets/frmInputBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Benutzer.h"
-#include "core/ui/Dialog.h"
+#include "widgets/Dialog.h"
 
 class QCheckBox;
 class QListView;

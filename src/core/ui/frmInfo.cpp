@@ -1,12 +1,10 @@
 #include "core/ui/frmInfo.h"
 
 #include "core/Umgebung.h"
-#include "core/ui/Bilder.h"
-#include "core/ui/Verweis.h"
-#include "core/ui/frmHaupt.h"
-#include "core/ui/frmSplash.h"
 #include "platform/Meldungen.h"
 #include "platform/Shell.h"
+#include "widgets/Bilder.h"
+#include "widgets/Verweis.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +39,7 @@ frmInfo::frmInfo(Umgebung &umgebung, QWidget *parent)
     imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto *versionsrahmen = new QGroupBox(this);
-    auto *version = new QLabel(versionszeile(frmSplash::versionstext()), versionsrahmen);
+    auto *version = new QLabel(versionszeile(), versionsrahmen);
     version->setObjectName(QStringLiteral("Version"));
     QFont fett = version->font();
     fett.setBold(true);
@@ -60,13 +58,13 @@ frmInfo::frmInfo(Umgebung &umgebung, QWidget *parent)
     auto *hinweis = new QLabel(QStringLiteral("Für den Support wenden Sie sich an:"), support);
     auto *anschrift = new QLabel(QStringLiteral("Lexibor Software\nMusterstraße 1\n12345 Musterstadt"), support);
     anschrift->setObjectName(QStringLiteral("lblAnschrift"));
-    auto *internet = new Verweis(anzeige(frmHaupt::produktseite()), support);
+    auto *internet = new Verweis(anzeige(Produktseite()), support);
     internet->setObjectName(QStringLiteral("Internet"));
-    auto *email = new Verweis(anzeige(frmHaupt::supportadresse()), support);
+    auto *email = new Verweis(anzeige(Supportadresse()), support);
     email->setObjectName(QStringLiteral("eMail"));
     Shell &shell = umgebung.dienste.shell;
-    connect(internet, &Verweis::geklickt, this, [&shell] { shell.oeffnen(frmHaupt::produktseite()); });
-    connect(email, &Verweis::geklickt, this, [&shell] { shell.oeffnen(frmHaupt::supportadresse()); });
+    connect(internet, &Verweis::geklickt, this, [&shell] { shell.oeffnen(Produktseite()); });
+    connect(email, &Verweis::geklickt, this, [&shell] { shell.oeffnen(Supportadresse()); });
 
     auto *verweise = new QGridLayout;
     verweise->addWidget(new QLabel(QStringLiteral("Internet:"), support), 0, 0);
@@ -107,7 +105,7 @@ frmInfo::frmInfo(Umgebung &umgebung, QWidget *parent)
     ok->setFocus();
 }
 
-QString frmInfo::versionszeile(const QString &versionstext)
+QString frmInfo::versionszeile()
 {
-    return QStringLiteral("Version ") + versionstext.left(4) + QStringLiteral(" für Windows 95 / 98");
+    return QStringLiteral("Version ") + Kurzversion() + QStringLiteral(" für Windows 95 / 98");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/Dialog.h"
+#include "widgets/Dialog.h"
 
 class Umgebung;
 
@@ -13,5 +13,5 @@ public:
     explicit frmInfo(Umgebung &umgebung, QWidget *parent = nullptr);
 
     // "Version 1.51 für Windows 95 / 98" from the full version text "1.51.20010605".
-    static QString versionszeile(const QString &versionstext);
+    static QString versionszeile();
 };

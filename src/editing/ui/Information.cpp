@@ -1,6 +1,6 @@
 #include "editing/ui/Information.h"
 
-#include "core/ui/Informationsrahmen.h"
+#include "widgets/Informationsrahmen.h"
 
 #include <QLabel>
 

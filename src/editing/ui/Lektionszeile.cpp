@@ -1,6 +1,6 @@
 #include "editing/ui/Lektionszeile.h"
 
-#include "core/ui/Bilder.h"
+#include "widgets/Bilder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "core/Namen.h"
 #include "core/Umgebung.h"
-#include "core/ui/Informationsrahmen.h"
-#include "core/ui/Zeichenpruefer.h"
 #include "editing/Lektionsbearbeitung.h"
 #include "editing/NeueNamen.h"
 #include "editing/ui/Information.h"
 #include "editing/ui/frmLoeschen.h"
 #include "platform/Meldungen.h"
+#include "widgets/Informationsrahmen.h"
+#include "widgets/Zeichenpruefer.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/Dialog.h"
+#include "widgets/Dialog.h"
 
 #include <memory>
 

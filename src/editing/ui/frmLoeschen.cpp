@@ -1,7 +1,7 @@
 #include "editing/ui/frmLoeschen.h"
 
 #include "core/Umgebung.h"
-#include "core/ui/Bilder.h"
+#include "widgets/Bilder.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

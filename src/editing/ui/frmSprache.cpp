@@ -2,10 +2,10 @@
 
 #include "core/Namen.h"
 #include "core/Umgebung.h"
-#include "core/ui/Informationsrahmen.h"
-#include "core/ui/Zeichenpruefer.h"
 #include "editing/Sprachbearbeitung.h"
 #include "editing/ui/Information.h"
+#include "widgets/Informationsrahmen.h"
+#include "widgets/Zeichenpruefer.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,6 @@
 #include "editing/ui/frmVokabelnBearbeiten.h"
 
 #include "core/Umgebung.h"
-#include "core/ui/Informationsrahmen.h"
 #include "editing/Lektionsausdruck.h"
 #include "editing/Lektionsinhalt.h"
 #include "editing/Vokabelliste.h"
@@ -9,6 +8,7 @@
 #include "editing/ui/frmVokabelnHinzufuegen.h"
 #include "platform/Meldungen.h"
 #include "platform/Uhr.h"
+#include "widgets/Informationsrahmen.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,14 +2,14 @@
 
 #include "core/Namen.h"
 #include "core/Umgebung.h"
-#include "core/ui/Informationsrahmen.h"
-#include "core/ui/Zeichenpruefer.h"
 #include "editing/Lektionsinhalt.h"
 #include "editing/Vokabeleingabe.h"
 #include "editing/Vokabelliste.h"
 #include "editing/ui/Lektionszeile.h"
-#include "editing/ui/Sonderzeichen.h"
 #include "platform/Meldungen.h"
+#include "widgets/Informationsrahmen.h"
+#include "widgets/Sonderzeichen.h"
+#include "widgets/Zeichenpruefer.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,15 +1,16 @@
 #include "testing/ui/frmAbfrage.h"
 
+#include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
-#include "core/ui/Bilder.h"
-#include "core/ui/Informationsrahmen.h"
-#include "editing/ui/Sonderzeichen.h"
 #include "platform/Meldungen.h"
-#include "testing/ui/Farben.h"
-#include "testing/ui/frmFalscheEingabe.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
 #include "testing/ui/frmResults.h"
+#include "widgets/Bilder.h"
+#include "widgets/Farben.h"
+#include "widgets/Informationsrahmen.h"
+#include "widgets/Sonderzeichen.h"
+#include "widgets/frmFalscheEingabe.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -403,7 +404,7 @@ void frmAbfrage::abschliessen()
     if (!ProtokollAnhaengen(m_umgebung.speicher.protokollDatei(), m_sitzung.Protokollzeile()))
         m_umgebung.dienste.meldungen.zeigen(
             Zeilen({QStringLiteral("Das Ergebnis dieser Abfrage konnte nicht in das Protokoll eingetragen werden."),
-                    QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.")}),
+                    IoFehlertext()}),
             titel(), Symbol::Fehler);
     schliessenUndDrucken(QDialog::Accepted);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ui/Dialog.h"
 #include "testing/Abfragesitzung.h"
 #include "testing/Mitschrift.h"
+#include "widgets/Dialog.h"
 
 class QLabel;
 class QLineEdit;

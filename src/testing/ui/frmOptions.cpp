@@ -1,10 +1,10 @@
 #include "testing/ui/frmOptions.h"
 
 #include "core/Umgebung.h"
-#include "core/ui/Informationsrahmen.h"
 #include "platform/Drucker.h"
 #include "platform/Meldungen.h"
 #include "testing/Optionen.h"
+#include "widgets/Informationsrahmen.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

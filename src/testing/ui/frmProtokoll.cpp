@@ -1,10 +1,11 @@
 #include "testing/ui/frmProtokoll.h"
 
+#include "core/Programm.h"
 #include "core/Umgebung.h"
-#include "core/ui/Bilder.h"
 #include "platform/Meldungen.h"
 #include "testing/Protokoll.h"
 #include "testing/Protokollmodell.h"
+#include "widgets/Bilder.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -21,7 +22,7 @@
 namespace {
 
 const QString titel = QStringLiteral("Protokoll");
-const QString ioFehlerText = QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.");
+const QString ioFehlerText = IoFehlertext();
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "testing/ui/frmResults.h"
 
 #include "core/Umgebung.h"
-#include "core/ui/Bilder.h"
 #include "testing/Abfrage.h"
 #include "testing/Protokoll.h"
-#include "testing/ui/Farben.h"
+#include "widgets/Bilder.h"
+#include "widgets/Farben.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,0 +1,314 @@
+#include "platform/qt/QtDrucker.h"
+
+#include "core/Programm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QToolBar>
+
+namespace {
+
+constexpr double twipsProZoll = 1440.0;
+
+QWidget *besitzer()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+double punkteProTwip(const QPrinter &printer)
+{
+    return printer.resolution() / twipsProZoll;
+}
+
+int seitenbreite(const QPrinter &printer)
+{
+    return qRound(printer.pageRect(QPrinter::DevicePixel).width() / punkteProTwip(printer));
+}
+
+// Sets one line at y (twips), at the top of a new page when it no longer fits, and
+// moves y below it. Without a painter only the position moves. False when the new
+// page failed.
+bool zeileSetzen(QPrinter &printer, QPainter *painter, const QFont &schrift, int &y, const QString &text)
+{
+    const double f = punkteProTwip(printer);
+    const QFontMetrics metrik(schrift, &printer);
+    const int hoehe = qRound(metrik.height() / f);
+    const int seitenhoehe = qRound(printer.pageRect(QPrinter::DevicePixel).height() / f);
+    bool ok = true;
+    if (y > 0 && y + hoehe > seitenhoehe) {
+        if (painter)
+            ok = printer.newPage();
+        y = 0;
+    }
+    if (painter)
+        painter->drawText(QPointF(0, y * f + metrik.ascent()), text);
+    y += hoehe;
+    return ok;
+}
+
+void linieSetzen(const QPrinter &printer, QPainter &painter, int x1, int y1, int x2, int y2)
+{
+    const double f = punkteProTwip(printer);
+    // Half a point: a hairline of the printer's resolution may vanish on paper.
+    painter.save();
+    painter.setPen(QPen(Qt::black, 10 * f));
+    painter.drawLine(QPointF(x1 * f, y1 * f), QPointF(x2 * f, y2 * f));
+    painter.restore();
+}
+
+} // namespace
+
+QtDrucker::QtDrucker()
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_schrift(QStringLiteral("Arial"), 10)
+{
+    m_printer->setDocName(Programmtitel());
+    // Room for a line of 72 characters of a 12 point monospaced font on A4 and Letter alike.
+    m_printer->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
+QtDrucker::~QtDrucker()
+{
+    if (m_painter)
+        m_painter->end();
+}
+
+void QtDrucker::pdfAusgabe(const QString &datei)
+{
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(datei);
+    m_gewaehlt = true;
+    m_pdfDatei = datei;
+}
+
+bool QtDrucker::druckerWaehlen()
+{
+    // The output is fixed to a file: there is no printer to choose.
+    if (!m_pdfDatei.isEmpty())
+        return true;
+    // Without an installed printer the dialog can only print into a file: suggest one.
+    if (m_printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+            ordner = QDir::homePath();
+        m_printer->setOutputFileName(QDir(ordner).filePath(QStringLiteral("Lexibor.pdf")));
+    }
+    QPrintDialog dialog(m_printer.get(), besitzer());
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    // The program prints whole documents line by line: no page ranges, no selection. Printing
+    // into a file stays offered, so a PDF can be made where no printer is installed.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_gewaehlt = true;
+    return true;
+}
+
+void QtDrucker::schriftSetzen(const QString &name, int punkt, bool fett)
+{
+    m_schrift = QFont(name, punkt, fett ? QFont::Bold : QFont::Normal);
+    if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive))
+        m_schrift.setStyleHint(QFont::TypeWriter);
+    m_schrift.setFixedPitch(m_schrift.styleHint() == QFont::TypeWriter);
+    if (m_vorschau) {
+        Schritt schrift;
+        schrift.art = Schritt::Art::Schrift;
+        schrift.schrift = m_schrift;
+        m_schritte.append(schrift);
+    } else if (m_painter) {
+        m_painter->setFont(m_schrift);
+    }
+}
+
+bool QtDrucker::beginnen()
+{
+    if (m_painter)
+        return true;
+    if (m_fehler)
+        return false;
+    // Without an installed printer the document needs a file: the print dialog offers one.
+    if (!m_gewaehlt && QPrinterInfo::availablePrinters().isEmpty() && !druckerWaehlen()) {
+        m_fehler = true;
+        return false;
+    }
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer.get())) {
+        m_painter.reset();
+        m_fehler = true;
+        return false;
+    }
+    m_painter->setFont(m_schrift);
+    m_x = 0;
+    m_y = 0;
+    return true;
+}
+
+void QtDrucker::zeileDrucken(const QString &text)
+{
+    if (m_vorschau) {
+        Schritt zeile;
+        zeile.art = Schritt::Art::Zeile;
+        zeile.text = text;
+        m_schritte.append(zeile);
+        zeileSetzen(*m_printer, nullptr, m_schrift, m_y, text);
+        return;
+    }
+    if (!beginnen())
+        return;
+    if (!zeileSetzen(*m_printer, m_painter.get(), m_schrift, m_y, text))
+        m_fehler = true;
+    m_x = 0;
+}
+
+int QtDrucker::aktuelleX() const
+{
+    return m_x;
+}
+
+int QtDrucker::aktuelleY() const
+{
+    return m_y;
+}
+
+int QtDrucker::druckbareBreite() const
+{
+    return seitenbreite(*m_printer);
+}
+
+void QtDrucker::linieZeichnen(int x1, int y1, int x2, int y2)
+{
+    if (m_vorschau) {
+        Schritt linie;
+        linie.art = Schritt::Art::Linie;
+        linie.x1 = x1;
+        linie.dy1 = y1 - m_y;
+        linie.x2 = x2;
+        linie.dy2 = y2 - m_y;
+        linie.bisRand = x2 >= druckbareBreite();
+        m_schritte.append(linie);
+        return;
+    }
+    if (!beginnen())
+        return;
+    linieSetzen(*m_printer, *m_painter, x1, y1, x2, y2);
+}
+
+void QtDrucker::vorschauBeginnen()
+{
+    m_vorschau = true;
+    m_vorschauSchrift = m_schrift;
+    m_schritte.clear();
+    m_x = 0;
+    m_y = 0;
+}
+
+bool QtDrucker::malen(QPrinter &ziel) const
+{
+    QPainter painter;
+    if (!painter.begin(&ziel))
+        return false;
+    QFont schrift = m_vorschauSchrift;
+    painter.setFont(schrift);
+    bool ok = true;
+    int y = 0;
+    for (const Schritt &schritt : m_schritte) {
+        switch (schritt.art) {
+        case Schritt::Art::Schrift:
+            schrift = schritt.schrift;
+            painter.setFont(schrift);
+            break;
+        case Schritt::Art::Zeile:
+            ok = zeileSetzen(ziel, &painter, schrift, y, schritt.text) && ok;
+            break;
+        case Schritt::Art::Linie:
+            linieSetzen(ziel, painter, schritt.x1, y + schritt.dy1, schritt.bisRand ? seitenbreite(ziel) : schritt.x2,
+                        y + schritt.dy2);
+            break;
+        }
+    }
+    return painter.end() && ok;
+}
+
+bool QtDrucker::alsPdfSpeichern(QWidget *fenster) const
+{
+    QString datei = m_pdfDatei;
+    if (datei.isEmpty()) {
+        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+            ordner = QDir::homePath();
+        datei = QFileDialog::getSaveFileName(fenster, QStringLiteral("Als PDF speichern"),
+                                             QDir(ordner).filePath(QStringLiteral("Lexibor.pdf")),
+                                             QStringLiteral("PDF-Dokumente (*.pdf)"));
+        if (datei.isEmpty())
+            return true;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(datei);
+    pdf.setPageLayout(m_printer->pageLayout());
+    pdf.setDocName(m_printer->docName());
+    return malen(pdf);
+}
+
+bool QtDrucker::vorschauZeigen()
+{
+    if (!m_vorschau)
+        return dokumentBeenden();
+    m_vorschau = false;
+    m_x = 0;
+    m_y = 0;
+
+    QPrintPreviewDialog vorschau(m_printer.get(), besitzer());
+    vorschau.setObjectName(QStringLiteral("frmSeitenansicht"));
+    vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+    // The last painting before the dialog is accepted is the one on the printer.
+    bool gemalt = true;
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&](QPrinter *ziel) { gemalt = malen(*ziel); });
+    bool gespeichert = true;
+    if (auto *leiste = vorschau.findChild<QToolBar *>()) {
+        auto *pdf = new QAction(QStringLiteral("Als PDF speichern ..."), &vorschau);
+        pdf->setObjectName(QStringLiteral("actAlsPdfSpeichern"));
+        pdf->setToolTip(QStringLiteral("Als PDF speichern"));
+        QObject::connect(pdf, &QAction::triggered, &vorschau, [&] {
+            gespeichert = alsPdfSpeichern(&vorschau);
+            vorschau.done(QDialog::Rejected);
+        });
+        leiste->addSeparator();
+        leiste->addAction(pdf);
+    }
+    const int ergebnis = vorschau.exec();
+    m_schritte.clear();
+    return gespeichert && (ergebnis != QDialog::Accepted || gemalt);
+}
+
+bool QtDrucker::dokumentBeenden()
+{
+    if (m_vorschau)
+        return vorschauZeigen();
+    bool ok = !m_fehler;
+    if (m_painter) {
+        ok = m_painter->end() && ok;
+        m_painter.reset();
+    } else if (!m_fehler) {
+        ok = true; // nothing was printed
+    }
+    m_fehler = false;
+    m_x = 0;
+    m_y = 0;
+    return ok;
+}

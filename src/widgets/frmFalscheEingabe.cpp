@@ -1,0 +1,212 @@
+#include "widgets/frmFalscheEingabe.h"
+
+#include "core/Umgebung.h"
+#include "platform/Meldungen.h"
+#include "testing/Abfrage.h"
+#include "widgets/Farben.h"
+#include "widgets/Informationsrahmen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int textbreite = 300;
+
+// The mark beside each frame: a cross for what was given, a tick for what was right.
+QPixmap zeichen(bool richtig)
+{
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(richtig ? Gruen() : Dunkelrot(), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (richtig) {
+        QPainterPath haken;
+        haken.moveTo(6, 17);
+        haken.lineTo(13, 25);
+        haken.lineTo(26, 7);
+        maler.drawPath(haken);
+    } else {
+        maler.drawLine(8, 8, 24, 24);
+        maler.drawLine(24, 8, 8, 24);
+    }
+    return bild;
+}
+
+QLabel *textfeld(const QString &name, QWidget *eltern)
+{
+    auto *feld = new QLabel(eltern);
+    feld->setObjectName(name);
+    feld->setWordWrap(true);
+    feld->setFixedWidth(textbreite);
+    feld->setTextFormat(Qt::PlainText);
+    return feld;
+}
+
+} // namespace
+
+frmFalscheEingabe::frmFalscheEingabe(Umgebung &umgebung, QWidget *parent)
+    : Dialog(parent)
+    , m_umgebung(umgebung)
+{
+    setObjectName(QStringLiteral("frmFalscheEingabe"));
+    setWindowTitle(QStringLiteral("Falsche Eingabe !"));
+
+    auto *information =
+        new Informationsrahmen(QStringLiteral("Information"), Bild::Information,
+                               QStringLiteral("Leider ist die von Dir eingegebene Bedeutung nicht richtig."), this);
+    information->setObjectName(QStringLiteral("frmInformation"));
+    information->bild()->setObjectName(QStringLiteral("imgInformation"));
+    m_info0 = information->text();
+    m_info0->setObjectName(QStringLiteral("lblInfo(0)"));
+    auto *info1 = new QLabel(QStringLiteral("Unterhalb siehst Du, was Du falsch gemacht hast."), information);
+    info1->setObjectName(QStringLiteral("lblInfo(1)"));
+    info1->setWordWrap(true);
+    // Both information lines stand beside the one picture.
+    auto *infoZeile = static_cast<QHBoxLayout *>(information->layout());
+    infoZeile->removeWidget(m_info0);
+    auto *infoSpalte = new QVBoxLayout;
+    infoSpalte->addWidget(m_info0);
+    infoSpalte->addWidget(info1);
+    infoSpalte->addStretch();
+    infoZeile->addLayout(infoSpalte, 1);
+
+    QGroupBox *rahmen[2];
+    const QString rahmenTitel[2] = {QStringLiteral("falsch ist ..."), QStringLiteral("richtig wäre gewesen ...")};
+    for (int i = 0; i < 2; ++i) {
+        rahmen[i] = new QGroupBox(rahmenTitel[i], this);
+        rahmen[i]->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
+        RahmentitelEinfaerben(rahmen[i], i == 0 ? Dunkelrot() : Gruen());
+        m_deutsch[i] = new QLabel(QStringLiteral("Deutsch:"), rahmen[i]);
+        m_deutsch[i]->setObjectName(QStringLiteral("lblDeutsch(%1)").arg(i));
+        m_frage[i] = textfeld(QStringLiteral("lblFrage(%1)").arg(i), rahmen[i]);
+        m_sprache[i] = new QLabel(rahmen[i]);
+        m_sprache[i]->setObjectName(QStringLiteral("lblSprache(%1)").arg(i));
+    }
+
+    m_falsch = textfeld(QStringLiteral("lblFalsch"), rahmen[0]);
+    m_falsch->setText(QStringLiteral("Keine Eingabe"));
+    Einfaerben(m_falsch, Dunkelrot(), true);
+    m_richtig = textfeld(QStringLiteral("lblRichtig"), rahmen[1]);
+    Einfaerben(m_richtig, Gruen(), true);
+    m_comRichtig = new QComboBox(rahmen[1]);
+    m_comRichtig->setObjectName(QStringLiteral("comRichtig"));
+    m_comRichtig->setFixedWidth(textbreite);
+    m_comRichtig->setVisible(false);
+    m_comRichtig->installEventFilter(this);
+
+    QLabel *antworten[2] = {m_falsch, m_richtig};
+    for (int i = 0; i < 2; ++i) {
+        auto *raster = new QGridLayout(rahmen[i]);
+        raster->setColumnMinimumWidth(0, 90);
+        raster->addWidget(m_deutsch[i], 0, 0, Qt::AlignTop);
+        raster->addWidget(m_frage[i], 0, 1, Qt::AlignTop);
+        raster->addWidget(m_sprache[i], 1, 0, Qt::AlignTop);
+        raster->addWidget(antworten[i], 1, 1, Qt::AlignTop);
+        auto *bild = new QLabel(rahmen[i]);
+        bild->setObjectName(QStringLiteral("Image%1").arg(2 - i));
+        bild->setPixmap(zeichen(i == 1));
+        raster->addWidget(bild, 0, 2, 2, 1, Qt::AlignCenter);
+        raster->setColumnStretch(1, 1);
+    }
+    // The list of meanings takes the place of the single meaning.
+    static_cast<QGridLayout *>(rahmen[1]->layout())->addWidget(m_comRichtig, 1, 1, Qt::AlignTop);
+
+    m_dialogZeigen = new QCheckBox(QStringLiteral("&Bei falscher Eingabe diesen Dialog immer anzeigen"), this);
+    m_dialogZeigen->setObjectName(QStringLiteral("chkDialogZeigen"));
+    m_dialogZeigen->setChecked(true);
+    m_akustisch = new QCheckBox(QStringLiteral("&Fehlerhafte Eingabe akustisch signalisieren"), this);
+    m_akustisch->setObjectName(QStringLiteral("chkAkustischSignalisieren"));
+
+    auto *ok = new QPushButton(QStringLiteral("&OK, jetzt weiß ichs !"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_umgebung.einstellungen.BerichtungsWindow = m_dialogZeigen->isChecked() ? 1 : 0;
+        schliessen(QDialog::Accepted);
+    });
+    // However the dialog closes, the beep follows its check box.
+    connect(this, &QDialog::finished, this,
+            [this] { m_umgebung.einstellungen.AkustischSignalisieren = m_akustisch->isChecked() ? 1 : 0; });
+
+    auto *unten = new QHBoxLayout;
+    auto *haekchen = new QVBoxLayout;
+    haekchen->addWidget(m_dialogZeigen);
+    haekchen->addWidget(m_akustisch);
+    unten->addLayout(haekchen, 1);
+    unten->addWidget(ok, 0, Qt::AlignBottom);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(information);
+    layout->addWidget(rahmen[0]);
+    layout->addWidget(rahmen[1]);
+    layout->addLayout(unten);
+}
+
+void frmFalscheEingabe::FalschSetzen(const QString &text)
+{
+    m_falsch->setText(text);
+}
+
+void frmFalscheEingabe::SeitenSetzen(const QString &deutsch, const QString &sprache, const QString &frage)
+{
+    for (int i = 0; i < 2; ++i) {
+        m_deutsch[i]->setText(deutsch);
+        m_sprache[i]->setText(sprache);
+        m_frage[i]->setText(frage);
+    }
+}
+
+void frmFalscheEingabe::InfoSetzen(const QString &text)
+{
+    m_info0->setText(text);
+}
+
+void frmFalscheEingabe::setVisible(bool sichtbar)
+{
+    // Loaded once, before the dialog takes its size and place.
+    if (sichtbar && !m_geladen) {
+        m_geladen = true;
+        laden();
+    }
+    Dialog::setVisible(sichtbar);
+}
+
+void frmFalscheEingabe::laden()
+{
+    if (m_umgebung.einstellungen.AkustischSignalisieren == 1)
+        m_umgebung.dienste.meldungen.signalton();
+    m_akustisch->setChecked(m_umgebung.einstellungen.AkustischSignalisieren == 1);
+
+    const QStringList bedeutungen = BedeutungenZerlegen(RichtigeAntwort);
+    if (bedeutungen.size() < 2) {
+        m_richtig->setText(bedeutungen.value(0));
+        return;
+    }
+    m_richtig->setVisible(false);
+    m_comRichtig->addItems(bedeutungen);
+    m_comRichtig->setCurrentIndex(0);
+    m_comRichtig->setVisible(true);
+}
+
+bool frmFalscheEingabe::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // The list of meanings is there to look at: typed characters go nowhere (the arrow
+    // keys still walk through it).
+    if (objekt == m_comRichtig && ereignis->type() == QEvent::KeyPress) {
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (!taste->text().isEmpty() && taste->text().at(0).isPrint())
+            return true;
+    }
+    return Dialog::eventFilter(objekt, ereignis);
+}
