@@ -5,6 +5,7 @@
 #include "core/Start.h"
 #include "platform/qt/QtDrucker.h"
 #include "platform/qt/QtMeldungen.h"
+#include "testing/Abfrage.h"
 #include "testing/Fehlerkasten.h"
 #include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
@@ -19,9 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -86,6 +90,8 @@ QString text(QWidget *fenster, const QString &name)
         return label->text();
     if (auto *feld = Kind<QLineEdit>(fenster, name))
         return feld->text();
+    if (auto *kasten = Kind<QPlainTextEdit>(fenster, name))
+        return kasten->toPlainText();
     qWarning("kein Feld %s", qPrintable(name));
     return QStringLiteral("<fehlt>");
 }
@@ -282,7 +288,7 @@ private slots:
             QCOMPARE(text(w, "lblMuddled"), QStringLiteral("NEIN"));
             QVERIFY(!Kind<QProgressBar>(w, "prgZeitlimit")->isVisible());
             QVERIFY(!Kind<QLabel>(w, "lblZeitlimit")->isVisible());
-            QVERIFY(Kind<QLineEdit>(w, "txtDeutsch")->isReadOnly());
+            QVERIFY(Kind<QPlainTextEdit>(w, "txtDeutsch")->isReadOnly());
 
             {
                 Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
@@ -921,6 +927,86 @@ private slots:
                               "Benutzer: Anna", "Frage: das Haus", "Antwort: the building", "Richtig !",
                               "Frage: der Hund", "Antwort: le chien", "Falsch. Richtig wäre gewesen:", "the dog",
                               "Frage: die Katze", "Antwort: the cat", "Richtig !"}));
+    }
+
+    // The longest sides an entry may hold (150 characters) are read whole: in the question
+    // box, and in both frames of the correction dialog, also where a word is longer than
+    // the usual column and where the meanings stand in the closed list.
+    void langeSeitenGanzZeigen_data()
+    {
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("fremd");
+        const QString lang =
+            QStringLiteral("die Donaudampfschifffahrtsgesellschaftskapitänsmütze des Kapitäns auf dem "
+                           "Schiff und die Elektrizitätsversorgungsunternehmensmitarbeiterin am Donauufe");
+        const QString fremd =
+            QStringLiteral("the cap of the captain of the Danube steamship company on the ship and the "
+                           "employee of the electricity supply company standing on the bank of the rive");
+        QTest::newRow("eine Bedeutung") << lang << fremd;
+        QTest::newRow("Liste der Bedeutungen")
+            << lang << QStringLiteral("the cap [") + fremd.left(140) + QStringLiteral("]");
+        const QString gesetz = QStringLiteral("das Rinderkennzeichnungsfleischetikettierungsüberwachungsaufgaben"
+                                              "übertragungsgesetz");
+        QTest::newRow("langes Wort") << gesetz + QStringLiteral(" ") + lang.left(150 - gesetz.size() - 1) << fremd;
+    }
+
+    void langeSeitenGanzZeigen()
+    {
+        QFETCH(QString, deutsch);
+        QFETCH(QString, fremd);
+        QCOMPARE(deutsch.size(), 150);
+        QCOMPARE(fremd.size(), 150);
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), {{deutsch, fremd}});
+        t.umgebung().einstellungen.ResultWindow = 0;
+        const QStringList bedeutungen = BedeutungenZerlegen(fremd);
+        QStringList gezeigt;
+        QStringList abgeschnitten;
+        const auto pruefen = [&](QLabel *feld) {
+            QVERIFY(feld->wordWrap());
+            gezeigt.append(feld->text());
+            const QFontMetrics metrik = feld->fontMetrics();
+            for (const QString &wort : feld->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (metrik.horizontalAdvance(wort) > feld->contentsRect().width())
+                    abgeschnitten.append(feld->objectName() + QStringLiteral(": ") + wort);
+            }
+            if (feld->height() < feld->heightForWidth(feld->width()))
+                abgeschnitten.append(feld->objectName() + QStringLiteral(" zu niedrig"));
+        };
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *frage = Kind<QPlainTextEdit>(w, "txtDeutsch");
+            QCOMPARE(frage->toPlainText(), deutsch);
+            QCOMPARE(frage->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(frage->toolTip(), deutsch);
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                pruefen(Kind<QLabel>(k, "lblFrage(0)"));
+                pruefen(Kind<QLabel>(k, "lblFrage(1)"));
+                pruefen(Kind<QLabel>(k, "lblFalsch"));
+                auto *liste = Kind<QComboBox>(k, "comRichtig");
+                if (bedeutungen.size() == 1) {
+                    pruefen(Kind<QLabel>(k, "lblRichtig"));
+                } else {
+                    QVERIFY(liste->isVisible());
+                    QCOMPARE(eintraegeDer(liste), bedeutungen);
+                    // The closed list shows the first meaning whole; one too long for it is
+                    // read whole in the tool tip.
+                    QVERIFY(liste->width() >= liste->fontMetrics().horizontalAdvance(bedeutungen.at(0)));
+                    for (int i = 0; i < liste->count(); ++i) {
+                        liste->setCurrentIndex(i);
+                        QCOMPARE(liste->toolTip(), bedeutungen.at(i));
+                    }
+                }
+                // The dialog still fits on the screen.
+                QVERIFY(k->width() <= k->screen()->availableGeometry().width());
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            antworten(w, fremd.left(149));
+            QVERIFY(korrektur.ausgefuehrt());
+        });
+        const QStringList erwartet = bedeutungen.size() == 1 ? QStringList{deutsch, deutsch, fremd.left(149), fremd}
+                                                             : QStringList{deutsch, deutsch, fremd.left(149)};
+        QCOMPARE(gezeigt, erwartet);
+        QCOMPARE(abgeschnitten, QStringList());
     }
 
     void sonderzeichenUndHilfe()

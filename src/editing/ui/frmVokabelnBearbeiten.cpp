@@ -46,6 +46,7 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     rahmen->setObjectName(QStringLiteral("Frame1"));
     m_lstVokabeln = new QTreeView(rahmen);
     m_lstVokabeln->setObjectName(QStringLiteral("lstVokabeln"));
+    m_lstVokabeln->setAccessibleName(QStringLiteral("Vokabeln"));
     m_lstVokabeln->setModel(m_liste);
     m_lstVokabeln->setRootIsDecorated(false);
     m_lstVokabeln->setItemsExpandable(false);
