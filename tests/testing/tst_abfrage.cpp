@@ -12,6 +12,7 @@
 #include "testing/ui/frmResults.h"
 #include "widgets/frmFalscheEingabe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -875,16 +877,21 @@ private slots:
         QCOMPARE(protokollbytes(t).count('\n'), 1);
     }
 
+    // Straight into the PDF, or shown in the print preview first and saved from there.
     void mitschriftAlsPdf_data()
     {
         QTest::addColumn<bool>("schreibbar");
-        QTest::newRow("PDF") << true;
-        QTest::newRow("Ziel nicht schreibbar") << false;
+        QTest::addColumn<bool>("vorschau");
+        QTest::newRow("PDF") << true << false;
+        QTest::newRow("Ziel nicht schreibbar") << false << false;
+        QTest::newRow("Seitenansicht, als PDF gespeichert") << true << true;
+        QTest::newRow("Seitenansicht, Ziel nicht schreibbar") << false << true;
     }
 
     void mitschriftAlsPdf()
     {
         QFETCH(bool, schreibbar);
+        QFETCH(bool, vorschau);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (schreibbar && pdftotext.isEmpty())
             QSKIP("pdftotext fehlt");
@@ -900,11 +907,20 @@ private slots:
         e.DruckerBenutzen = 1;
         e.BerichtungsWindow = 0;
         e.ResultWindow = 0;
+        e.Seitenansicht = vorschau ? 1 : 0;
+        int seiten = 0;
+        Sobald seitenansicht(QStringLiteral("frmSeitenansicht"), [&](QWidget *v) {
+            QCOMPARE(v->windowTitle(), QStringLiteral("Seitenansicht"));
+            seiten = v->findChild<QPrintPreviewWidget *>()->pageCount();
+            v->findChild<QAction *>(QStringLiteral("actAlsPdfSpeichern"))->trigger();
+        });
         abfragen(umgebung, [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("the building"));
             antworten(w, QStringLiteral("le chien"));
             antworten(w, QStringLiteral("the cat"));
         });
+        QCOMPARE(seitenansicht.ausgefuehrt(), vorschau);
+        QCOMPARE(seiten, vorschau ? 1 : 0);
         // Printing or not, the test is logged.
         QCOMPARE(protokollbytes(t).count('\n'), 1);
         if (!schreibbar) {

@@ -18,7 +18,8 @@
 
 // Both printouts shown in the print preview first: through the printer double the
 // document is collected for the preview instead of being sent, with the same lines as
-// on paper; through the real printer the preview shows the pages and saves them as PDF.
+// on paper; through the real printer the preview shows the pages and saves them as PDF
+// (the transcript of a running test: tst_abfrage, mitschriftAlsPdf).
 class tst_Druckvorschau : public QObject
 {
     Q_OBJECT
@@ -153,66 +154,6 @@ private slots:
         QCOMPARE(zeilen.size(), 4 + eintraege);
         QCOMPARE(zeilen.constLast(),
                  QStringLiteral("%1 deutsch%2 fremd%2").arg(VokabelNummer(eintraege)).arg(eintraege));
-    }
-
-    void mitschriftAusDerAbfrage_data()
-    {
-        QTest::addColumn<bool>("schreibbar");
-        QTest::newRow("PDF") << true;
-        QTest::newRow("Ziel nicht schreibbar") << false;
-    }
-
-    // The transcript of a test comes up in the preview when the test ends.
-    void mitschriftAusDerAbfrage()
-    {
-        QFETCH(bool, schreibbar);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) ist nicht installiert");
-        Testumgebung t;
-        QtDrucker drucker;
-        const QString datei =
-            schreibbar ? t.pfad(QStringLiteral("mitschrift.pdf")) : t.pfad(QStringLiteral("fehlt/mitschrift.pdf"));
-        drucker.pdfAusgabe(datei);
-        Umgebung umgebung(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, drucker,
-                                                      t.hilfe, t.shell, t.ordnerwahl});
-        t.sprachen({QStringLiteral("Englisch")});
-        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Tiere"),
-                  {{"der Hund", "the dog"}, {"die Katze", "the cat"}});
-        QCOMPARE(StartAusfuehren(umgebung), Startergebnis::Bereit);
-        Einstellungen &e = umgebung.einstellungen;
-        e.Muddled = 0;
-        e.LastUser = QStringLiteral("Anna");
-        e.DruckerBenutzen = 1;
-        e.Seitenansicht = 1;
-        e.BerichtungsWindow = 0;
-        e.ResultWindow = 0;
-        e.Fehlerkasten = 0;
-
-        Gesehen gesehen;
-        frmAbfrage abfrage(umgebung, nullptr);
-        Modal m([&](QWidget *w) {
-            Modal vorschau(vorschauBedienen(gesehen, true), 20000);
-            for (const QString &antwort : {QStringLiteral("the dog"), QStringLiteral("a cat")}) {
-                Kind<QLineEdit>(w, QStringLiteral("txtSprache"))->setText(antwort);
-                Kind<QPushButton>(w, QStringLiteral("btnÜberprüfen"))->click();
-            }
-            QVERIFY(vorschau.ausgefuehrt());
-        });
-        abfrage.exec();
-        QVERIFY(m.ausgefuehrt());
-        QCOMPARE(gesehen.titel, QStringLiteral("Seitenansicht"));
-        QCOMPARE(gesehen.seiten, 1);
-        if (!schreibbar) {
-            QCOMPARE(t.meldungen.texte(),
-                     QStringList{"Während dem aktuellen Druckvorgang ist ein Fehler aufgetreten."});
-            QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Fehler P-0001"));
-            return;
-        }
-        QVERIFY(t.meldungen.boxen.isEmpty());
-        QCOMPARE(pdfZeilen(datei),
-                 (QStringList{"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Englisch", "Lektion: Tiere",
-                              "Benutzer: Anna", "Frage: der Hund", "Antwort: the dog", "Richtig !", "Frage: die Katze",
-                              "Antwort: a cat", "Falsch. Richtig wäre gewesen:", "the cat"}));
     }
 };
 
