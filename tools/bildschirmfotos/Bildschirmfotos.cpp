@@ -43,7 +43,11 @@ QList<Vokabel> tiere()
             {"der Hund", "the dog"},
             {"die Katze", "the cat"},
             {"die Sehenswürdigkeit", "the sight [the landmark]"},
-            {"das Eichhörnchen", "the squirrel"}};
+            {"das Eichhörnchen", "the squirrel"},
+            {"die Donaudampfschifffahrtsgesellschaftskapitänsmütze des Kapitäns auf dem Schiff und die "
+             "Elektrizitätsversorgungsunternehmensmitarbeiterin am Donauufer",
+             "the cap of the captain of the Danube steamship company [the captain's cap] [a cap worn by the captain "
+             "of the Danube steamship company while on board]"}};
 }
 
 void fuellen(Testumgebung &t)
@@ -109,7 +113,6 @@ void vorschauFotografieren(const QString &name)
     // Runs while the preview's exec() waits: picture, then close it.
     new Modal(
         [name](QWidget *vorschau) {
-            vorschau->resize(760, 900);
             QTimer::singleShot(300, vorschau, [vorschau, name] {
                 speichern(fensterbild(vorschau), name);
                 static_cast<QDialog *>(vorschau)->reject();
@@ -155,16 +158,22 @@ int main(int argc, char *argv[])
                 k->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
             });
             antworten(w, QStringLiteral("the sightseeing"));
-            Modal ergebnis([&](QWidget *r) {
-                speichern(fensterbild(r), QStringLiteral("3-ergebnis"));
-                r->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
-            });
-            umgebung.einstellungen.BerichtungsWindow = 0;
             antworten(w, QStringLiteral("the squirrel"));
+            Modal lang([&](QWidget *k) {
+                speichern(fensterbild(k), QStringLiteral("korrektur-lange-seite"));
+                k->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            });
+            // The result comes after the test dialog has closed, when this has returned.
+            new Modal(
+                [](QWidget *r) {
+                    speichern(fensterbild(r), QStringLiteral("3-ergebnis"));
+                    r->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+                },
+                10000);
+            antworten(w, QStringLiteral("the cap of the captain"));
         });
         umgebung.einstellungen.Fehlerkasten = 0;
         abfrage.exec();
-        umgebung.einstellungen.BerichtungsWindow = 1;
     }
 
     {

@@ -14,8 +14,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -275,6 +278,11 @@ bool QtDrucker::vorschauZeigen()
     QPrintPreviewDialog vorschau(m_printer.get(), besitzer());
     vorschau.setObjectName(QStringLiteral("frmSeitenansicht"));
     vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+    // Room for a whole page and for every button of the tool bar, the PDF one included.
+    if (const QScreen *bildschirm = vorschau.screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        vorschau.resize(std::min(960, frei.width()), std::min(1000, frei.height() * 9 / 10));
+    }
     // The last painting before the dialog is accepted is the one on the printer.
     bool gemalt = true;
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
@@ -288,8 +296,10 @@ bool QtDrucker::vorschauZeigen()
             gespeichert = alsPdfSpeichern(&vorschau);
             vorschau.done(QDialog::Rejected);
         });
-        leiste->addSeparator();
-        leiste->addAction(pdf);
+        // First in the bar, so a narrow window does not push it into the overflow menu.
+        QAction *erste = leiste->actions().value(0);
+        leiste->insertAction(erste, pdf);
+        leiste->insertSeparator(erste);
     }
     const int ergebnis = vorschau.exec();
     m_schritte.clear();
