@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel="${1:-docs/bilder}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target lexibor_bildschirmfotos
+cmake --build build --target bildschirmfotos_readme
 # Offscreen draws the windows without a window manager; a fixed resolution keeps the
 # pictures alike from one machine to the next.
-QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 build/tools/bildschirmfotos/lexibor_bildschirmfotos "$ziel"
+QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 build/tools/bildschirmfotos/bildschirmfotos_readme "$ziel"

@@ -3,6 +3,7 @@
 #include "core/Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Textdatei {
@@ -15,7 +16,11 @@ std::optional<QStringList> lesen(const QString &pfad)
     const QByteArray inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         return std::nullopt;
+    return zerlegen(inhalt);
+}
 
+QStringList zerlegen(QByteArrayView inhalt)
+{
     QStringList zeilen;
     qsizetype anfang = 0;
     const qsizetype ende = inhalt.size();
@@ -27,7 +32,7 @@ std::optional<QStringList> lesen(const QString &pfad)
         qsizetype zeilenende = lf;
         if (zeilenende > anfang && inhalt.at(zeilenende - 1) == '\r')
             --zeilenende;
-        zeilen.append(Windows1252::dekodieren(QByteArrayView(inhalt).sliced(anfang, zeilenende - anfang)));
+        zeilen.append(Windows1252::dekodieren(inhalt.sliced(anfang, zeilenende - anfang)));
         anfang = lf + 1;
     }
     return zeilen;
@@ -59,6 +64,27 @@ bool schreiben(const QString &pfad, const QStringList &zeilen)
         return false;
     }
     return datei.commit();
+}
+
+bool kopieren(const QString &quelle, const QString &ziel)
+{
+    const QFileInfo zielInfo(ziel);
+    if (zielInfo.exists() || zielInfo.isSymLink())
+        return false;
+    QFile datei(quelle);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile neu(ziel);
+    if (!neu.open(QIODevice::WriteOnly))
+        return false;
+    if (neu.write(bytes) != bytes.size()) {
+        neu.cancelWriting();
+        return false;
+    }
+    return neu.commit();
 }
 
 bool anhaengen(const QString &pfad, const QStringList &zeilen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,16 @@ namespace Textdatei {
 // Every line of the file, or nothing when it cannot be opened or read.
 std::optional<QStringList> lesen(const QString &pfad);
 
+// The lines of bytes as lesen reads a file.
+QStringList zerlegen(QByteArrayView inhalt);
+
 // Replaces the file as a whole: a write that fails leaves the old file as it was.
 // Refuses (and writes nothing) when a line holds a character Windows-1252 cannot hold.
 bool schreiben(const QString &pfad, const QStringList &zeilen);
+
+// Copies a file byte for byte into a new file. Refuses when the target exists (as a file,
+// folder or link); a copy that fails leaves no target behind.
+bool kopieren(const QString &quelle, const QString &ziel);
 
 // Appends lines, creating the file when it is missing; a last line that lacks its line
 // end gets one first.

@@ -3,6 +3,7 @@
 #include "core/Namen.h"
 #include "core/Programm.h"
 #include "core/Textdatei.h"
+#include "core/Windows1252.h"
 #include "platform/Meldungen.h"
 
 #include <QDir>
@@ -81,7 +82,9 @@ std::optional<QString> Vokabelspeicher::lektionenDatei(const QString &sprache) c
 std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, const QString &lektion) const
 {
     const auto ordner = sprachOrdner(sprache);
-    if (!ordner || !IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat")))
+    // A lesson "Lektionen" would be the language's list file itself.
+    if (!ordner || !IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat"))
+        || Windows1252::gross(lektion) == Windows1252::gross(QStringLiteral("Lektionen")))
         return std::nullopt;
     return eintragAufloesen(*ordner + QLatin1Char('/'), lektion + QStringLiteral(".dat"));
 }

@@ -4,6 +4,7 @@
 #include "core/Umgebung.h"
 #include "core/ui/Einstieg.h"
 #include "editing/ui/Einstieg.h"
+#include "exchange/ui/Einstieg.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Shell.h"
@@ -26,9 +27,9 @@ constexpr QKeyCombination ohne = QKeyCombination(Qt::Key_unknown);
 // clang-format off
 const Befehlszeile befehle[] = {
     {Befehl::Importieren, Menue::Datei, false, "&Importieren", "mnuImportieren", ohne,
-     nochNichtVerfuegbar},
+     [](frmHaupt &h) { ImportOeffnen(h.umgebung(), &h, [&h](QWidget *eltern) { SpracheHinzufuegenOeffnen(h.umgebung(), eltern); }); }},
     {Befehl::Exportieren, Menue::Datei, false, "&Exportieren", "mnuExportieren", ohne,
-     nochNichtVerfuegbar},
+     [](frmHaupt &h) { ExportOeffnen(h.umgebung(), &h); }},
     {Befehl::Beenden, Menue::Datei, true, "&Beenden", "mnuBeenden", ohne,
      [](frmHaupt &h) { h.close(); }},
 

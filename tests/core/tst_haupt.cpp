@@ -25,6 +25,9 @@ class tst_Haupt : public QObject
 
 private:
     const QString nichtVerfuegbar = QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung.");
+    // Every control of the main window that takes the keyboard focus.
+    const QStringList fokusFelder{"txtSprache", "lstSprachen", "txtLektion", "lstLektionen", "btnLektionenBearbeiten",
+                                  "btnAbfrage"};
 
     struct Fenster
     {
@@ -314,17 +317,30 @@ private slots:
             {"Strg+V", Qt::CTRL | Qt::Key_V, "", "nicht"},      {"F3", QKeyCombination(Qt::Key_F3), "", "nicht"},
             {"F1", QKeyCombination(Qt::Key_F1), "", "Hilfe"},
         };
-        const char *felder[] = {"txtSprache", "lstSprachen", "txtLektion", "lstLektionen", "btnLektionenBearbeiten",
-                                "btnAbfrage"};
-        for (const char *feld : felder) {
+        for (const QString &feld : fokusFelder) {
             for (const Taste &t : tasten) {
                 const QString meldung =
                     qstrcmp(t.meldung, "nicht") == 0 ? nichtVerfuegbar : QString::fromUtf8(t.meldung);
-                QTest::addRow("%s, %s", feld, t.name)
-                    << QString::fromUtf8(feld) << t.taste << QString::fromUtf8(t.fenster) << meldung;
+                QTest::addRow("%s, %s", qPrintable(feld), t.name)
+                    << feld << t.taste << QString::fromUtf8(t.fenster) << meldung;
             }
         }
     }
+    void fokusFelderVollstaendig()
+    {
+        Fenster f;
+        f.oeffnen();
+        QStringList felder;
+        for (QWidget *w : f.haupt->findChildren<QWidget *>()) {
+            if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled())
+                felder.append(w->objectName());
+        }
+        felder.sort();
+        QStringList erwartet = fokusFelder;
+        erwartet.sort();
+        QCOMPARE(felder, erwartet);
+    }
+
     void befehlstastenVonJedemFeld()
     {
         QFETCH(QString, feld);

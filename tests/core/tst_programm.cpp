@@ -5,10 +5,12 @@
 
 #include "core/Start.h"
 #include "platform/qt/QtEinstellungsspeicher.h"
+#include "platform/qt/QtHilfe.h"
 #include "platform/qt/Sperrdatei.h"
 #include "shell/frmHaupt.h"
 #include "shell/frmSplash.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +21,21 @@
 class tst_Programm : public QObject
 {
     Q_OBJECT
+
+private:
+    // Starts the real program offscreen with a home folder of its own, so it never sees the
+    // user's settings.
+    static void starten(QProcess &prozess, const QString &programm, const QTemporaryDir &heim)
+    {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("HOME"), heim.path());
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setWorkingDirectory(heim.path());
+        prozess.start(programm, {});
+    }
 
 private slots:
     void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
@@ -31,14 +48,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(LEXIBOR_PROGRAMM), programm));
 
         QProcess prozess;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        umgebung.insert(QStringLiteral("HOME"), heim.path());
-        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
-        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
-        prozess.setProcessEnvironment(umgebung);
-        prozess.setWorkingDirectory(heim.path());
-        prozess.start(programm, {});
+        starten(prozess, programm, heim);
         QVERIFY(prozess.waitForStarted());
 
         const QString sprachen = ordner.filePath(QStringLiteral("Vokabeln/Sprachen.dat"));
@@ -52,6 +62,41 @@ private slots:
         QCOMPARE(Dateibaum(ordner.path()).keys(), QStringList({"Vokabeln/", "Vokabeln/Sprachen.dat", "lexibor"}));
         prozess.kill();
         prozess.waitForFinished();
+    }
+
+    // "cmake --install" gives a program folder of its own: the program starts from there,
+    // makes its store beside itself and finds its help file; desktop entry and icon lie
+    // where desktops look for them.
+    void installiertesProgramm()
+    {
+        const QDir prefix(QStringLiteral(LEXIBOR_INSTALLIERT));
+        const QDir ordner(prefix.filePath(QStringLiteral("lexibor")));
+        const QStringList erwartet{"lexibor/lexibor", "lexibor/lx99.hlp", "share/applications/lexibor.desktop",
+                                   "share/icons/hicolor/64x64/apps/lexibor.png",
+                                   "share/icons/hicolor/scalable/apps/lexibor.svg"};
+        for (const QString &datei : erwartet)
+            QVERIFY2(QFileInfo(prefix.filePath(datei)).isFile(), qPrintable(datei));
+        QFile eintrag(prefix.filePath(QStringLiteral("share/applications/lexibor.desktop")));
+        QVERIFY(eintrag.open(QIODevice::ReadOnly));
+        QVERIFY(eintrag.readAll().contains("Exec=\"" + ordner.filePath(QStringLiteral("lexibor")).toUtf8() + "\""));
+
+        QTemporaryDir heim;
+        QProcess prozess;
+        starten(prozess, ordner.filePath(QStringLiteral("lexibor")), heim);
+        QVERIFY(prozess.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ordner.filePath(QStringLiteral("Vokabeln/Sprachen.dat"))).size() > 0, 20000);
+        QCOMPARE(prozess.state(), QProcess::Running);
+        prozess.kill();
+        prozess.waitForFinished();
+
+        // The help the installed program opens on F1: the file beside it, with its topics.
+        TestMeldungen meldungen;
+        QtHilfe hilfe(ordner.filePath(QStringLiteral("lx99.hlp")), meldungen);
+        hilfe.themaZeigen(4);
+        QCOMPARE(meldungen.boxen.size(), 0);
+        QTRY_VERIFY(!OffeneFenster().isEmpty());
+        for (QWidget *fenster : QApplication::topLevelWidgets())
+            fenster->close();
     }
 
     void eineInstanzJeBenutzer()

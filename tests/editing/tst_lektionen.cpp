@@ -315,6 +315,9 @@ private slots:
         QTest::newRow("com9 with blanks")
             << QStringLiteral(" com9 ") << keinName() << QStringLiteral("com9") << QString();
         QTest::newRow("conin$") << QStringLiteral("conin$") << keinName() << QStringLiteral("conin$") << QString();
+        // Its file would be the language's list of lessons itself.
+        QTest::newRow("Lektionen") << QStringLiteral("lektionen") << keinName() << QStringLiteral("lektionen")
+                                   << QString();
     }
     void hinzufuegenAbgewiesen()
     {

@@ -780,10 +780,11 @@ private slots:
         const QByteArray vonHand("Quorvant 2000-File\ndas Haus@the house\nder Baum@the tree\n");
         starten(t, vonHand);
         frmVokabelnBearbeiten editor(t.umgebung(), nullptr);
-        bool geoeffnet = false;
+        QStringList geoeffnet; // the dialog and the entry it shows
         ausfuehren(editor, [&] {
             Modal aendern([&](QWidget *d) {
-                geoeffnet = true;
+                geoeffnet = {d->objectName(), Kind<QLineEdit>(d, QStringLiteral("txtDeutsch"))->text(),
+                             Kind<QLineEdit>(d, QStringLiteral("txtSprache"))->text()};
                 klick(d, knopf);
             });
             // A double click on the list changes, too.
@@ -794,7 +795,8 @@ private slots:
             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, zeile.center());
             klick(&editor, QStringLiteral("btnAbbrechen"));
         });
-        QVERIFY(geoeffnet);
+        QCOMPARE(geoeffnet, QStringList({QStringLiteral("frmVokabelnHinzufügen"), QStringLiteral("das Haus"),
+                                         QStringLiteral("the house")}));
         QVERIFY(!editor.isVisible());
         // No change: Abbrechen closed at once, without the question.
         QCOMPARE(t.meldungen.boxen.size(), 0);

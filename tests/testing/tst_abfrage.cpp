@@ -131,8 +131,7 @@ QStringList eintraegeDer(QComboBox *liste)
     return eintraege;
 }
 
-// Every text of the window fits into its control; saved as a picture when
-// LEXIBOR_BILDSCHIRMFOTOS names a folder.
+// Every text of the window fits into its control.
 void ansehen(QWidget *fenster, const QString &name)
 {
     for (QLabel *label : fenster->findChildren<QLabel *>()) {
@@ -148,9 +147,6 @@ void ansehen(QWidget *fenster, const QString &name)
             QVERIFY2(knopf->width() >= knopf->sizeHint().width(),
                      qPrintable(name + QStringLiteral(": ") + knopf->text()));
     }
-    const QString ordner = qEnvironmentVariable("LEXIBOR_BILDSCHIRMFOTOS");
-    if (!ordner.isEmpty())
-        QVERIFY(fenster->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png"))));
 }
 
 } // namespace

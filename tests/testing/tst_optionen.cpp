@@ -639,23 +639,6 @@ private slots:
         QFETCH(QString, ganzzahl);
         QCOMPARE(GanzzahlTeil(text), ganzzahl);
     }
-
-    // Pictures of every page for looking at, written only when LEXIBOR_BILDER names a folder.
-    void bildschirmfotos()
-    {
-        const QString ordner = qEnvironmentVariable("LEXIBOR_BILDER");
-        if (ordner.isEmpty())
-            QSKIP("LEXIBOR_BILDER is not set");
-        Testumgebung t;
-        t.umgebung().einstellungen.Zeitlimit = 1;
-        Dialogfenster d(t);
-        QVERIFY(QTest::qWaitForWindowExposed(&d.fenster));
-        for (int seite = 1; seite <= 4; ++seite) {
-            d.seite(seite);
-            QVERIFY(d.fenster.grab().save(QDir(ordner).filePath(QStringLiteral("optionen-%1.png").arg(seite))));
-        }
-        d.knopf(QStringLiteral("btnAbbrechen"))->click();
-    }
 };
 
 LEXIBOR_TEST_MAIN(tst_Optionen)

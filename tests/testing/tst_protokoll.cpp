@@ -472,32 +472,6 @@ private slots:
         QVERIFY(m.ausgefuehrt());
         QVERIFY(modal);
     }
-
-    // Pictures of the viewer for looking at, written only when LEXIBOR_BILDER names a folder.
-    void bildschirmfoto()
-    {
-        const QString ordner = qEnvironmentVariable("LEXIBOR_BILDER");
-        if (ordner.isEmpty())
-            QSKIP("LEXIBOR_BILDER is not set");
-        Testumgebung t;
-        QStringList zeilen;
-        const QStringList namen{"Anna", "", QStringLiteral("Jörg"), "Bert"};
-        for (int i = 0; i < 14; ++i)
-            zeilen.append(
-                zeile(namen.at(i % 4),
-                      i % 5 == 4 ? QStringLiteral("Vokabel-Mixer") : QStringLiteral("Lektion %1").arg(i % 3 + 1),
-                      QString::number(4 + i % 7), QStringLiteral("%1.12.2026").arg(i + 1, 2, 10, QLatin1Char('0'))));
-        t.dateiSchreiben(QStringLiteral("Protokoll.lst"), Testumgebung::datei(zeilen));
-        Betrachter b(t);
-        QVERIFY(QTest::qWaitForWindowExposed(&b.fenster));
-        QVERIFY(b.fenster.grab().save(QDir(ordner).filePath(QStringLiteral("protokoll.png"))));
-        b.kopfKlicken(3);
-        b.liste()->setCurrentIndex(b.liste()->model()->index(1, 0));
-        QVERIFY(b.fenster.grab().save(QDir(ordner).filePath(QStringLiteral("protokoll-sortiert.png"))));
-        b.liste()->horizontalScrollBar()->setValue(b.liste()->horizontalScrollBar()->maximum());
-        QVERIFY(b.fenster.grab().save(QDir(ordner).filePath(QStringLiteral("protokoll-rechts.png"))));
-        b.knopf(QStringLiteral("btnAbbrechen"))->click();
-    }
 };
 
 LEXIBOR_TEST_MAIN(tst_Protokoll)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class Umgebung;
+
+// The windows of the exchange subsystem that the shell opens.
+
+// The export wizard for the selected language.
+void ExportOeffnen(Umgebung &umgebung, QWidget *eltern);
+// The import wizard; spracheHinzufuegen opens the languages dialog adding a language.
+void ImportOeffnen(Umgebung &umgebung, QWidget *eltern, const std::function<void(QWidget *eltern)> &spracheHinzufuegen);
