@@ -10,6 +10,10 @@
 #include "editing/ui/frmSprache.h"
 #include "editing/ui/frmVokabelnBearbeiten.h"
 #include "editing/ui/frmVokabelnHinzufuegen.h"
+#include "exchange/ui/frmExport.h"
+#include "exchange/ui/frmImport.h"
+#include "exchange/ui/frmLektionExistiertBereits.h"
+#include "exchange/ui/frmOrdnerWaehlen.h"
 #include "shell/frmHaupt.h"
 #include "shell/frmSplash.h"
 #include "shell/frmWelcome.h"
@@ -25,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 
 #include <functional>
 #include <memory>
@@ -86,6 +91,14 @@ QList<Fenster> alleFenster()
          0},
         {"frmInfo", [](Umgebung &u) -> QWidget * { return new frmInfo(u); }, 8},
         {"frmWelcome", [](Umgebung &) -> QWidget * { return new frmWelcome; }, 0},
+        {"frmExport", [](Umgebung &u) -> QWidget * { return new frmExport(u); }, 6},
+        {"frmImport", [](Umgebung &u) -> QWidget * { return new frmImport(u, [](QWidget *) {}); }, 7},
+        {"frmLektionExistiertBereits",
+         [](Umgebung &u) -> QWidget * {
+             return new frmLektionExistiertBereits(u, QStringLiteral("Die Lektion 'Tiere' existiert bereits."));
+         },
+         10},
+        {"frmOrdnerWaehlen", [](Umgebung &u) -> QWidget * { return new frmOrdnerWaehlen(u, QDir::tempPath()); }, 20},
     };
 }
 
