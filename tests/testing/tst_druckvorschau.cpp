@@ -2,18 +2,15 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
-#include "core/Start.h"
 #include "editing/Lektionsausdruck.h"
 #include "editing/Vokabelliste.h"
 #include "platform/qt/QtDrucker.h"
 #include "testing/Mitschrift.h"
-#include "testing/ui/frmAbfrage.h"
 
 #include <QAction>
-#include <QLineEdit>
+#include <QDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 // Both printouts shown in the print preview first: through the printer double the
