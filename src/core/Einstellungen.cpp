@@ -65,6 +65,7 @@ const Wert werte[] = {
     {abfrage, QStringLiteral("Fehlerkasten"), Flag{&Einstellungen::Fehlerkasten}},
     {abfrage, QStringLiteral("Gekonnte_entfernen"), Flag{&Einstellungen::GekonnteEntfernen}},
     {abfrage, QStringLiteral("Drucker_benutzen"), Flag{&Einstellungen::DruckerBenutzen}},
+    {abfrage, QStringLiteral("Seitenansicht"), Flag{&Einstellungen::Seitenansicht}},
     {abfrage, QStringLiteral("Memory-Spieler1"), Text{&Einstellungen::MemorySpieler1, Text::NichtLeer}},
     {abfrage, QStringLiteral("Memory-Spieler2"), Text{&Einstellungen::MemorySpieler2, Text::NichtLeer}},
     {abfrage, QStringLiteral("Memory-GegenComputer"), JaNein{&Einstellungen::MemoryGegenComputer}},

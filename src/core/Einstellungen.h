@@ -42,6 +42,8 @@ struct Einstellungen
     int Fehlerkasten = 1;
     int GekonnteEntfernen = 0;
     int DruckerBenutzen = 0;
+    // Both printouts are shown in a preview first.
+    int Seitenansicht = 0;
     QString MemorySpieler1 = QStringLiteral("Spieler 1");
     QString MemorySpieler2 = QStringLiteral("Spieler 2");
     bool MemoryGegenComputer = true;

@@ -47,9 +47,7 @@ Seitentext SeitentextErstellen(const QDateTime &zeitpunkt, const QString &sprach
 {
     Seitentext text;
     text.kopf = {
-        QStringLiteral("Ausdruck vom: %1, %2 Uhr")
-            .arg(zeitpunkt.date().toString(QStringLiteral("dd.MM.yyyy")),
-                 zeitpunkt.time().toString(QStringLiteral("HH:mm:ss"))),
+        QStringLiteral("Ausdruck vom: ") + Druckzeitpunkt(zeitpunkt) + QStringLiteral(" Uhr"),
         QStringLiteral("Sprache: ") + sprache,
         QStringLiteral("Lektion: ") + lektion,
     };
@@ -62,9 +60,11 @@ Seitentext SeitentextErstellen(const QDateTime &zeitpunkt, const QString &sprach
     return text;
 }
 
-Ergebnis Drucken(Drucker &drucker, const Seitentext &text)
+Ergebnis Drucken(Drucker &drucker, const Seitentext &text, bool vorschau)
 {
-    if (!drucker.druckerWaehlen())
+    if (vorschau)
+        drucker.vorschauBeginnen();
+    else if (!drucker.druckerWaehlen())
         return Ergebnis::Abgebrochen;
     drucker.schriftSetzen(schriftart(), schriftgroesse, false);
     for (const QString &zeile : text.kopf)
@@ -77,7 +77,8 @@ Ergebnis Drucken(Drucker &drucker, const Seitentext &text)
     drucker.schriftSetzen(schriftart(), schriftgroesse, false);
     for (const QString &zeile : text.eintraege)
         drucker.zeileDrucken(zeile);
-    return drucker.dokumentBeenden() ? Ergebnis::Gedruckt : Ergebnis::Fehlgeschlagen;
+    const bool gedruckt = vorschau ? drucker.vorschauZeigen() : drucker.dokumentBeenden();
+    return gedruckt ? Ergebnis::Gedruckt : Ergebnis::Fehlgeschlagen;
 }
 
 } // namespace Lektionsausdruck

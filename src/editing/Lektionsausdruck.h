@@ -45,7 +45,8 @@ enum class Ergebnis { Gedruckt, Abgebrochen, Fehlgeschlagen };
 
 // Lets the user choose the printer, then prints the page text: font, header, the rule
 // across the printable width, an empty line, the bold column heads, the entries, and
-// ends the document. Cancelling the print dialog prints nothing.
-Ergebnis Drucken(Drucker &drucker, const Seitentext &text);
+// ends the document. Cancelling the print dialog prints nothing. With vorschau the pages
+// are shown in a preview first, which has its own way to choose the printer.
+Ergebnis Drucken(Drucker &drucker, const Seitentext &text, bool vorschau = false);
 
 } // namespace Lektionsausdruck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // One document on the default printer, collected line by line until it is ended.
@@ -24,4 +25,19 @@ public:
     // Sends the pages printed so far; the next output starts a new document.
     // False when the document could not be printed (or no printer was available).
     virtual bool dokumentBeenden() = 0;
+
+    // The next document is collected for a preview instead of going to the printer; call
+    // it before the document's first output. vorschauZeigen() ends that document.
+    virtual void vorschauBeginnen() = 0;
+    // Shows the collected pages in a preview from which the user prints them or saves
+    // them as a PDF, then ends the document. False when printing or saving failed;
+    // closing the preview without either is no failure.
+    virtual bool vorschauZeigen() = 0;
 };
+
+// Date and time as every printout shows them, whatever the language of the system:
+// "01.12.2026, 09:05:09".
+inline QString Druckzeitpunkt(const QDateTime &zeitpunkt)
+{
+    return zeitpunkt.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss"));
+}

@@ -112,6 +112,7 @@ QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListV
     feld->installEventFilter(this);
     liste = new QListView(rahmen);
     liste->setObjectName(listenname);
+    liste->setAccessibleName(titel);
 
     // Rows the catalogue inserts or removes move the view's current row by themselves; that
     // is no choice of the user's. Connected before the view's own handlers, so the guard is

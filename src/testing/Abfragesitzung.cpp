@@ -4,6 +4,8 @@
 #include "core/Umgebung.h"
 #include "platform/Uhr.h"
 
+#include <algorithm>
+
 namespace {
 
 // Below this many seconds left the time-limit text turns red.
@@ -60,6 +62,7 @@ void Abfragesitzung::Starten()
     const Einstellungen &e = m_umgebung.einstellungen;
     m_start = m_umgebung.dienste.uhr.jetzt();
     m_aktuelleNr = 1;
+    m_beurteilt = 0;
     m_richtig = 0;
     m_falsch = 0;
     m_falscheVokabeln.clear();
@@ -109,6 +112,7 @@ bool Abfragesitzung::Pruefen(const QString &eingabe)
         return false;
     const Einstellungen &e = m_umgebung.einstellungen;
     const Schreibung schreibung = e.Schreibung == 1 ? Schreibung::Beachten : Schreibung::Egal;
+    m_beurteilt = m_aktuelleNr;
     if (BedeutungenVergleichen(aktuelleAntwort(), eingabe, schreibung, false)) {
         ++m_richtig;
         return true;
@@ -117,6 +121,24 @@ bool Abfragesitzung::Pruefen(const QString &eingabe)
         m_falscheVokabeln.append(LektionszeileAus(aktuelleFrage(), aktuelleAntwort(), e.Abfragerichtung));
     ++m_falsch;
     return false;
+}
+
+bool Abfragesitzung::FehlerkastenErsetzen() const
+{
+    return istFehlerkastenSelbst() && m_umgebung.einstellungen.GekonnteEntfernen == 1;
+}
+
+QStringList Abfragesitzung::Fehlerkasteneintraege() const
+{
+    QStringList eintraege = m_falscheVokabeln;
+    if (!FehlerkastenErsetzen())
+        return eintraege;
+    QList<int> offen = m_reihenfolge.mid(m_beurteilt);
+    std::sort(offen.begin(), offen.end());
+    const bool richtung = m_umgebung.einstellungen.Abfragerichtung;
+    for (const int i : std::as_const(offen))
+        eintraege.append(LektionszeileAus(m_fragen.value(i), m_antworten.value(i), richtung));
+    return eintraege;
 }
 
 QString Abfragesitzung::Notentext() const

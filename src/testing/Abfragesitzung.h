@@ -51,6 +51,13 @@ public:
     const QStringList &Antworten() const { return m_antworten; }
     const QList<int> &Reihenfolge() const { return m_reihenfolge; }
     const QStringList &FalscheVokabeln() const { return m_falscheVokabeln; }
+    // The error box itself is tested and "Gekonnte_entfernen" is 1: the update rewrites
+    // the box with Fehlerkasteneintraege() instead of adding to it.
+    bool FehlerkastenErsetzen() const;
+    // What the error-box update is given: the wrong answers, in the order of the test.
+    // When the box is rewritten, also the entries the test did not judge (it timed out
+    // before), in the order they stand in the box: only entries answered right leave it.
+    QStringList Fehlerkasteneintraege() const;
 
     int Gesamtzahl() const { return static_cast<int>(m_fragen.size()); }
     // 1-based number of the entry being asked.
@@ -109,6 +116,8 @@ private:
     QStringList m_falscheVokabeln;
     Zustand m_zustand = Zustand::Bereit;
     int m_aktuelleNr = 1;
+    // Entries judged so far; the first this many of the asking order.
+    int m_beurteilt = 0;
     int m_richtig = 0;
     int m_falsch = 0;
     bool m_zeitlimit = false;

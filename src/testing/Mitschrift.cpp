@@ -2,8 +2,6 @@
 
 #include "platform/Drucker.h"
 
-#include <QLocale>
-
 namespace {
 
 // The rule under the header lies this many twips below the current print line.
@@ -11,32 +9,17 @@ constexpr int linienAbstand = 50;
 
 } // namespace
 
-QString Zeitformat()
-{
-    // The long format carries the time zone ("t"), which a transcript does not need.
-    const QString lang = QLocale().timeFormat(QLocale::LongFormat);
-    QString format;
-    bool zitat = false;
-    for (const QChar zeichen : lang) {
-        if (zeichen == QLatin1Char('\''))
-            zitat = !zitat;
-        if (zitat || zeichen != QLatin1Char('t'))
-            format.append(zeichen);
-    }
-    return format.simplified();
-}
-
-Mitschrift::Mitschrift(Drucker &drucker)
+Mitschrift::Mitschrift(Drucker &drucker, bool vorschau)
     : m_drucker(drucker)
+    , m_vorschau(vorschau)
 {
 }
 
 void Mitschrift::Kopf(const QDateTime &beginn, const QString &sprache, const QString &lektion, const QString &benutzer)
 {
-    const QLocale sprachregeln;
-    m_drucker.zeileDrucken(QStringLiteral("Abfrage vom: ") + sprachregeln.toString(beginn.date(), QLocale::ShortFormat)
-                           + QStringLiteral(", ") + sprachregeln.toString(beginn.time(), Zeitformat())
-                           + QStringLiteral(" Uhr"));
+    if (m_vorschau)
+        m_drucker.vorschauBeginnen();
+    m_drucker.zeileDrucken(QStringLiteral("Abfrage vom: ") + Druckzeitpunkt(beginn) + QStringLiteral(" Uhr"));
     m_drucker.zeileDrucken(QStringLiteral("Sprache: ") + sprache);
     if (!lektion.isEmpty())
         m_drucker.zeileDrucken(QStringLiteral("Lektion: ") + lektion);
@@ -61,5 +44,5 @@ void Mitschrift::Antwort(const QString &frage, const QString &eingabe, bool rich
 
 bool Mitschrift::Beenden()
 {
-    return m_drucker.dokumentBeenden();
+    return m_vorschau ? m_drucker.vorschauZeigen() : m_drucker.dokumentBeenden();
 }

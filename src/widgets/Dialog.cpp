@@ -3,14 +3,40 @@
 #include "platform/Hilfe.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 Dialog::Dialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
+    f1->setObjectName(QStringLiteral("F1"));
+    connect(f1, &QShortcut::activated, this, &Dialog::hilfeDruecken);
+}
+
+void Dialog::keyPressEvent(QKeyEvent *ereignis)
+{
+    // F1 that reached the dialog because its window was not the active one (the
+    // shortcut above only serves the active window).
+    if (ereignis->matches(QKeySequence::HelpContents)) {
+        hilfeDruecken();
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void Dialog::hilfeDruecken()
+{
+    QAbstractButton *knopf = m_hilfeKnopf;
+    if (!knopf)
+        knopf = findChild<QAbstractButton *>(QStringLiteral("btnHilfe"));
+    if (knopf && knopf->isVisible() && knopf->isEnabled())
+        knopf->click();
 }
 
 QPushButton *Dialog::hilfeKnopf(Hilfe &hilfe, int kontext)
@@ -19,6 +45,7 @@ QPushButton *Dialog::hilfeKnopf(Hilfe &hilfe, int kontext)
     knopf->setObjectName(QStringLiteral("btnHilfe"));
     knopf->setAutoDefault(false);
     connect(knopf, &QPushButton::clicked, this, [&hilfe, kontext] { hilfe.themaZeigen(kontext); });
+    m_hilfeKnopf = knopf;
     return knopf;
 }
 

@@ -5,10 +5,13 @@
 class QAbstractButton;
 class QPushButton;
 class Hilfe;
+class QKeyEvent;
 
 // The frame every dialog of the program shares: fixed size, centred over its owner,
 // modal, no close box. Escape presses the dialog's cancel button and does nothing in a
-// dialog that has none.
+// dialog that has none. F1 presses the dialog's "&Hilfe" button (the one hilfeKnopf()
+// made, or a button named "btnHilfe"), so it opens the same help topic; in a dialog
+// without one it does nothing.
 class Dialog : public QDialog
 {
     Q_OBJECT
@@ -30,6 +33,12 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *ereignis) override;
+
 private:
+    void hilfeDruecken();
+
     QAbstractButton *m_abbrechenKnopf = nullptr;
+    QAbstractButton *m_hilfeKnopf = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +17,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +45,17 @@ QPixmap zeichen(bool richtig)
         maler.drawLine(24, 8, 8, 24);
     }
     return bild;
+}
+
+// A word-wrapping label breaks only between words: the longest word must fit its width,
+// or the label cuts it off.
+int breitestesWort(const QLabel *feld)
+{
+    int breite = 0;
+    const QFontMetrics metrik = feld->fontMetrics();
+    for (const QString &wort : feld->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        breite = std::max(breite, metrik.horizontalAdvance(wort));
+    return breite + 2 * feld->margin() + 2;
 }
 
 QLabel *textfeld(const QString &name, QWidget *eltern)
@@ -101,7 +116,9 @@ frmFalscheEingabe::frmFalscheEingabe(Umgebung &umgebung, QWidget *parent)
     Einfaerben(m_richtig, Gruen(), true);
     m_comRichtig = new QComboBox(rahmen[1]);
     m_comRichtig->setObjectName(QStringLiteral("comRichtig"));
-    m_comRichtig->setFixedWidth(textbreite);
+    // A meaning too long for the closed box is read whole in its tool tip, and in the open
+    // list.
+    connect(m_comRichtig, &QComboBox::currentTextChanged, m_comRichtig, &QComboBox::setToolTip);
     m_comRichtig->setVisible(false);
     m_comRichtig->installEventFilter(this);
 
@@ -191,12 +208,36 @@ void frmFalscheEingabe::laden()
     const QStringList bedeutungen = BedeutungenZerlegen(RichtigeAntwort);
     if (bedeutungen.size() < 2) {
         m_richtig->setText(bedeutungen.value(0));
-        return;
+    } else {
+        m_richtig->setVisible(false);
+        m_comRichtig->addItems(bedeutungen);
+        m_comRichtig->setCurrentIndex(0);
+        m_comRichtig->setVisible(true);
     }
-    m_richtig->setVisible(false);
-    m_comRichtig->addItems(bedeutungen);
-    m_comRichtig->setCurrentIndex(0);
-    m_comRichtig->setVisible(true);
+    spaltenbreiteSetzen();
+}
+
+void frmFalscheEingabe::spaltenbreiteSetzen()
+{
+    // Both frames keep one column width: the usual one, or wider for a word that would
+    // not fit it (a long compound, a side without blanks).
+    int breite = textbreite;
+    for (const QLabel *feld : {m_frage[0], m_frage[1], m_falsch, m_richtig})
+        breite = std::max(breite, breitestesWort(feld));
+    // The closed list grows for its longest meaning as far as the labels would for a long
+    // word; beyond that its tool tip shows the meaning.
+    if (m_comRichtig->isVisibleTo(this))
+        breite = std::max(breite, std::min(m_comRichtig->sizeHint().width(), 2 * textbreite));
+    for (QLabel *feld : {m_frage[0], m_frage[1], m_falsch, m_richtig})
+        feld->setFixedWidth(breite);
+    m_comRichtig->setFixedWidth(breite);
+    int liste = 0;
+    for (int i = 0; i < m_comRichtig->count(); ++i) {
+        m_comRichtig->setItemData(i, m_comRichtig->itemText(i), Qt::ToolTipRole);
+        liste = std::max(liste, m_comRichtig->view()->sizeHintForColumn(0));
+    }
+    m_comRichtig->view()->setTextElideMode(Qt::ElideNone);
+    m_comRichtig->view()->setMinimumWidth(std::min(liste + 24, 3 * textbreite));
 }
 
 bool frmFalscheEingabe::eventFilter(QObject *objekt, QEvent *ereignis)

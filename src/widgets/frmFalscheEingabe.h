@@ -37,6 +37,7 @@ protected:
 
 private:
     void laden();
+    void spaltenbreiteSetzen();
 
     Umgebung &m_umgebung;
     bool m_geladen = false;

@@ -119,6 +119,12 @@ private slots:
         QTest::newRow("users as stored") << "Options/Benutzer"
                                          << "Anna@Ben"
                                          << "Anna@Ben";
+        QTest::newRow("preview 1 stays") << "Abfrage/Seitenansicht"
+                                         << "1"
+                                         << "1";
+        QTest::newRow("preview ja gets default") << "Abfrage/Seitenansicht"
+                                                 << "ja"
+                                                 << "0";
         QTest::newRow("last user") << "Options/LastUser"
                                    << "Anna"
                                    << "Anna";
@@ -144,11 +150,12 @@ private slots:
         TestEinstellungsspeicher zurueck;
         EinstellungenSpeichern(t.umgebung().einstellungen, zurueck, t.umgebung().katalog);
         const QStringList schluessel = zurueck.werte.keys();
-        QCOMPARE(schluessel.size(), 30);
+        QCOMPARE(schluessel.size(), 31);
         QCOMPARE(zurueck.werte.value(QStringLiteral("Options/Suchen: Gesamter Ausdruck")), QStringLiteral("0"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Abfragerichtung")), QStringLiteral("True"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Gekonnte_entfernen")), QStringLiteral("0"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Drucker_benutzen")), QStringLiteral("0"));
+        QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Seitenansicht")), QStringLiteral("0"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/BerichtungsWindow")), QStringLiteral("1"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Options/BenutzerDialog_zeigen")), QStringLiteral("1"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Options/LastLanguage")), QString());

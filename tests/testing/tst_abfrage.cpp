@@ -5,12 +5,14 @@
 #include "core/Start.h"
 #include "platform/qt/QtDrucker.h"
 #include "platform/qt/QtMeldungen.h"
+#include "testing/Abfrage.h"
 #include "testing/Fehlerkasten.h"
 #include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
 #include "testing/ui/frmResults.h"
 #include "widgets/frmFalscheEingabe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,9 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -86,6 +92,8 @@ QString text(QWidget *fenster, const QString &name)
         return label->text();
     if (auto *feld = Kind<QLineEdit>(fenster, name))
         return feld->text();
+    if (auto *kasten = Kind<QPlainTextEdit>(fenster, name))
+        return kasten->toPlainText();
     qWarning("kein Feld %s", qPrintable(name));
     return QStringLiteral("<fehlt>");
 }
@@ -278,7 +286,7 @@ private slots:
             QCOMPARE(text(w, "lblMuddled"), QStringLiteral("NEIN"));
             QVERIFY(!Kind<QProgressBar>(w, "prgZeitlimit")->isVisible());
             QVERIFY(!Kind<QLabel>(w, "lblZeitlimit")->isVisible());
-            QVERIFY(Kind<QLineEdit>(w, "txtDeutsch")->isReadOnly());
+            QVERIFY(Kind<QPlainTextEdit>(w, "txtDeutsch")->isReadOnly());
 
             {
                 Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
@@ -529,7 +537,7 @@ private slots:
                                                "@14:05:09@11.12.2026\r\n"));
         // No lesson line in the transcript of a mixer test.
         QCOMPARE(t.drucker.zeilen().mid(0, 4),
-                 QStringList({"Abfrage vom: 11.12.26, 14:05:09 Uhr", "Sprache: Englisch", "Benutzer: Anna", ""}));
+                 QStringList({"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Englisch", "Benutzer: Anna", ""}));
     }
 
     void zeitlimitAnzeige()
@@ -593,6 +601,70 @@ private slots:
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
         QVERIFY(!ergebnis.ausgefuehrt());
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList({"Fehlerkasten", "Lektion 1"}));
+    }
+
+    // Testing the error box with "Gekonnte_entfernen" on: only entries answered right leave
+    // it; what the test did not reach before the time ran out stays.
+    void fehlerkastenNachZeitablauf_data()
+    {
+        QTest::addColumn<QStringList>("kasten");
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<bool>("korrektur");
+        QTest::addColumn<QByteArray>("danach");
+        const QStringList zwei{"hören@to hear", "schön@beautiful"};
+        const QStringList drei{"hören@to hear", "schön@beautiful", "grün@green"};
+        QTest::newRow("erste falsch, Zeit läuft bei der zweiten ab")
+            << zwei << QStringList{"to see"} << false
+            << QByteArray("Quorvant 2000-File\r\nh\xF6ren@to hear\r\nsch\xF6n@beautiful\r\n");
+        QTest::newRow("erste gewusst, Zeit läuft bei der zweiten ab")
+            << drei << QStringList{"to hear"} << false
+            << QByteArray("Quorvant 2000-File\r\nsch\xF6n@beautiful\r\ngr\xFCn@green\r\n");
+        QTest::newRow("Zeit läuft bei offener Korrektur ab")
+            << drei << QStringList{"to hear", "ugly"} << true
+            << QByteArray("Quorvant 2000-File\r\nsch\xF6n@beautiful\r\ngr\xFCn@green\r\n");
+        QTest::newRow("vollendet") << zwei << QStringList{"to see", "beautiful"} << false
+                                   << QByteArray("Quorvant 2000-File\r\nh\xF6ren@to hear\r\n");
+    }
+
+    void fehlerkastenNachZeitablauf()
+    {
+        QFETCH(QStringList, kasten);
+        QFETCH(QStringList, antworten);
+        QFETCH(bool, korrektur);
+        QFETCH(QByteArray, danach);
+        Testumgebung t;
+        QList<Vokabel> vokabeln;
+        for (const QString &zeile : kasten)
+            vokabeln.append({zeile.section(QLatin1Char('@'), 0, 0), zeile.section(QLatin1Char('@'), 1)});
+        vorbereiten(t, QStringLiteral("Fehlerkasten"), vokabeln);
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5, korrektur);
+        e.GekonnteEntfernen = 1;
+        e.ResultWindow = 0;
+        const bool vollendet = antworten.size() == kasten.size();
+        // The clock and the countdown go on together, one second per tick.
+        const auto zeitVergeht = [&](frmAbfrage *w) {
+            for (int i = 0; i < 6; ++i) {
+                t.uhr.vorstellen(1);
+                w->ZeitlimitTakt();
+            }
+        };
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            for (int i = 0; i < antworten.size(); ++i) {
+                if (korrektur && i == antworten.size() - 1) {
+                    Sobald offen(QStringLiteral("frmFalscheEingabe"), [&](QWidget *) { zeitVergeht(w); });
+                    ::antworten(w, antworten.at(i));
+                    QVERIFY(offen.ausgefuehrt());
+                } else {
+                    ::antworten(w, antworten.at(i));
+                }
+            }
+            if (!vollendet && !korrektur)
+                zeitVergeht(w);
+        });
+        QCOMPARE(t.meldungen.texte(), vollendet ? QStringList() : QStringList{zeitablaufText()});
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), danach);
+        QCOMPARE(t.existiert(QStringLiteral("Protokoll.lst")), vollendet);
     }
 
     void zeitablaufOhneFehlerkasten()
@@ -753,7 +825,7 @@ private slots:
             antworten(w, QStringLiteral("a dog"));
             antworten(w, QString());
         });
-        QCOMPARE(t.drucker.protokoll, QStringList({"Zeile:Abfrage vom: 11.12.26, 14:05:09 Uhr",
+        QCOMPARE(t.drucker.protokoll, QStringList({"Zeile:Abfrage vom: 11.12.2026, 14:05:09 Uhr",
                                                    "Zeile:Sprache: Englisch",
                                                    "Zeile:Lektion: Lektion 1",
                                                    "Zeile:Benutzer: Anna",
@@ -801,16 +873,21 @@ private slots:
         QCOMPARE(protokollbytes(t).count('\n'), 1);
     }
 
+    // Straight into the PDF, or shown in the print preview first and saved from there.
     void mitschriftAlsPdf_data()
     {
         QTest::addColumn<bool>("schreibbar");
-        QTest::newRow("PDF") << true;
-        QTest::newRow("Ziel nicht schreibbar") << false;
+        QTest::addColumn<bool>("vorschau");
+        QTest::newRow("PDF") << true << false;
+        QTest::newRow("Ziel nicht schreibbar") << false << false;
+        QTest::newRow("Seitenansicht, als PDF gespeichert") << true << true;
+        QTest::newRow("Seitenansicht, Ziel nicht schreibbar") << false << true;
     }
 
     void mitschriftAlsPdf()
     {
         QFETCH(bool, schreibbar);
+        QFETCH(bool, vorschau);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (schreibbar && pdftotext.isEmpty())
             QSKIP("pdftotext fehlt");
@@ -826,11 +903,20 @@ private slots:
         e.DruckerBenutzen = 1;
         e.BerichtungsWindow = 0;
         e.ResultWindow = 0;
+        e.Seitenansicht = vorschau ? 1 : 0;
+        int seiten = 0;
+        Sobald seitenansicht(QStringLiteral("frmSeitenansicht"), [&](QWidget *v) {
+            QCOMPARE(v->windowTitle(), QStringLiteral("Seitenansicht"));
+            seiten = v->findChild<QPrintPreviewWidget *>()->pageCount();
+            v->findChild<QAction *>(QStringLiteral("actAlsPdfSpeichern"))->trigger();
+        });
         abfragen(umgebung, [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("the building"));
             antworten(w, QStringLiteral("le chien"));
             antworten(w, QStringLiteral("the cat"));
         });
+        QCOMPARE(seitenansicht.ausgefuehrt(), vorschau);
+        QCOMPARE(seiten, vorschau ? 1 : 0);
         // Printing or not, the test is logged.
         QCOMPARE(protokollbytes(t).count('\n'), 1);
         if (!schreibbar) {
@@ -849,10 +935,90 @@ private slots:
                 zeilen.append(zeile.trimmed());
         }
         QCOMPARE(zeilen,
-                 QStringList({"Abfrage vom: 11.12.26, 14:05:09 Uhr", "Sprache: Französisch", "Lektion: Lektion 1",
+                 QStringList({"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Französisch", "Lektion: Lektion 1",
                               "Benutzer: Anna", "Frage: das Haus", "Antwort: the building", "Richtig !",
                               "Frage: der Hund", "Antwort: le chien", "Falsch. Richtig wäre gewesen:", "the dog",
                               "Frage: die Katze", "Antwort: the cat", "Richtig !"}));
+    }
+
+    // The longest sides an entry may hold (150 characters) are read whole: in the question
+    // box, and in both frames of the correction dialog, also where a word is longer than
+    // the usual column and where the meanings stand in the closed list.
+    void langeSeitenGanzZeigen_data()
+    {
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("fremd");
+        const QString lang =
+            QStringLiteral("die Donaudampfschifffahrtsgesellschaftskapitänsmütze des Kapitäns auf dem "
+                           "Schiff und die Elektrizitätsversorgungsunternehmensmitarbeiterin am Donauufe");
+        const QString fremd =
+            QStringLiteral("the cap of the captain of the Danube steamship company on the ship and the "
+                           "employee of the electricity supply company standing on the bank of the rive");
+        QTest::newRow("eine Bedeutung") << lang << fremd;
+        QTest::newRow("Liste der Bedeutungen")
+            << lang << QStringLiteral("the cap [") + fremd.left(140) + QStringLiteral("]");
+        const QString gesetz = QStringLiteral("das Rinderkennzeichnungsfleischetikettierungsüberwachungsaufgaben"
+                                              "übertragungsgesetz");
+        QTest::newRow("langes Wort") << gesetz + QStringLiteral(" ") + lang.left(150 - gesetz.size() - 1) << fremd;
+    }
+
+    void langeSeitenGanzZeigen()
+    {
+        QFETCH(QString, deutsch);
+        QFETCH(QString, fremd);
+        QCOMPARE(deutsch.size(), 150);
+        QCOMPARE(fremd.size(), 150);
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), {{deutsch, fremd}});
+        t.umgebung().einstellungen.ResultWindow = 0;
+        const QStringList bedeutungen = BedeutungenZerlegen(fremd);
+        QStringList gezeigt;
+        QStringList abgeschnitten;
+        const auto pruefen = [&](QLabel *feld) {
+            QVERIFY(feld->wordWrap());
+            gezeigt.append(feld->text());
+            const QFontMetrics metrik = feld->fontMetrics();
+            for (const QString &wort : feld->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (metrik.horizontalAdvance(wort) > feld->contentsRect().width())
+                    abgeschnitten.append(feld->objectName() + QStringLiteral(": ") + wort);
+            }
+            if (feld->height() < feld->heightForWidth(feld->width()))
+                abgeschnitten.append(feld->objectName() + QStringLiteral(" zu niedrig"));
+        };
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *frage = Kind<QPlainTextEdit>(w, "txtDeutsch");
+            QCOMPARE(frage->toPlainText(), deutsch);
+            QCOMPARE(frage->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(frage->toolTip(), deutsch);
+            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                pruefen(Kind<QLabel>(k, "lblFrage(0)"));
+                pruefen(Kind<QLabel>(k, "lblFrage(1)"));
+                pruefen(Kind<QLabel>(k, "lblFalsch"));
+                auto *liste = Kind<QComboBox>(k, "comRichtig");
+                if (bedeutungen.size() == 1) {
+                    pruefen(Kind<QLabel>(k, "lblRichtig"));
+                } else {
+                    QVERIFY(liste->isVisible());
+                    QCOMPARE(eintraegeDer(liste), bedeutungen);
+                    // The closed list shows the first meaning whole; one too long for it is
+                    // read whole in the tool tip.
+                    QVERIFY(liste->width() >= liste->fontMetrics().horizontalAdvance(bedeutungen.at(0)));
+                    for (int i = 0; i < liste->count(); ++i) {
+                        liste->setCurrentIndex(i);
+                        QCOMPARE(liste->toolTip(), bedeutungen.at(i));
+                    }
+                }
+                // The dialog still fits on the screen.
+                QVERIFY(k->width() <= k->screen()->availableGeometry().width());
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            antworten(w, fremd.left(149));
+            QVERIFY(korrektur.ausgefuehrt());
+        });
+        const QStringList erwartet = bedeutungen.size() == 1 ? QStringList{deutsch, deutsch, fremd.left(149), fremd}
+                                                             : QStringList{deutsch, deutsch, fremd.left(149)};
+        QCOMPARE(gezeigt, erwartet);
+        QCOMPARE(abgeschnitten, QStringList());
     }
 
     void sonderzeichenUndHilfe()

@@ -1,6 +1,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "editing/Lektionsausdruck.h"
 #include "testing/Abfragesitzung.h"
 #include "testing/Mitschrift.h"
 
@@ -170,6 +171,48 @@ private slots:
         s.Pruefen(QStringLiteral("falsch"));
         QCOMPARE(s.FalscheVokabeln().size(), gesammelt ? 1 : 0);
         QCOMPARE(s.falsch(), 1);
+    }
+
+    void fehlerkasteneintraegeNachZeitablauf_data()
+    {
+        QTest::addColumn<QString>("lektion");
+        QTest::addColumn<int>("gekonnteEntfernen");
+        QTest::addColumn<bool>("ersetzen");
+        QTest::addColumn<QStringList>("eintraege");
+        // Asked in the order Hund, Maus, Haus, Katze; Hund wrong, Maus right, then the time
+        // runs out.
+        QTest::newRow("Fehlerkasten, Gekonnte entfernen")
+            << "Fehlerkasten" << 1 << true
+            << QStringList{"der Hund@the dog", "das Haus@the house [the home]", "die Katze@the cat"};
+        QTest::newRow("Fehlerkasten, Gekonnte bleiben") << "Fehlerkasten" << 0 << false << QStringList();
+        QTest::newRow("gewöhnliche Lektion") << "Tiere" << 1 << false << QStringList{"der Hund@the dog"};
+    }
+
+    void fehlerkasteneintraegeNachZeitablauf()
+    {
+        QFETCH(QString, lektion);
+        QFETCH(int, gekonnteEntfernen);
+        QFETCH(bool, ersetzen);
+        QFETCH(QStringList, eintraege);
+        Testumgebung t;
+        vorbereiten(t, lektion, tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.GekonnteEntfernen = gekonnteEntfernen;
+        e.Muddled = 1;
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = 0;
+        t.zufall.zahlen = {0.0f}; // step 200: with 4 entries the order is 2, 4, 1, 3
+        Abfragesitzung s(t.umgebung());
+        QCOMPARE(s.LektionLaden(), Abfragesitzung::Laden::Geladen);
+        s.Starten();
+        QVERIFY(!s.Pruefen(QStringLiteral("the cat")));
+        QVERIFY(s.Weiter());
+        QVERIFY(s.Pruefen(QStringLiteral("the mouse")));
+        QVERIFY(s.Weiter());
+        QCOMPARE(s.Takt(), Abfragesitzung::Zeittakt::Abgelaufen);
+        QCOMPARE(s.FehlerkastenErsetzen(), ersetzen);
+        QCOMPARE(s.Fehlerkasteneintraege(), eintraege);
     }
 
     void ersterBuchstabe_data()
@@ -373,7 +416,7 @@ private slots:
         m.Antwort(QStringLiteral("das Haus"), QString(), false, QStringLiteral("the house [the home]"));
         QVERIFY(m.Beenden());
         QCOMPARE(drucker.protokoll,
-                 QStringList({"Zeile:Abfrage vom: 11.12.26, 14:05:09 Uhr", "Zeile:Sprache: Englisch",
+                 QStringList({"Zeile:Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Zeile:Sprache: Englisch",
                               "Zeile:Lektion: Tiere", "Zeile:Benutzer: Anna", "Linie:0;1010;10000;1010",
                               "Zeile:", "Zeile:Frage: der Hund", "Zeile:Antwort: the dog", "Zeile:Richtig !",
                               "Zeile:", "Zeile:Frage: das Haus", "Zeile:Antwort: ",
@@ -388,8 +431,34 @@ private slots:
         m.Kopf(QDateTime(QDate(2026, 12, 11), QTime(9, 5, 9)), QStringLiteral("Englisch"), QString(), QString());
         QVERIFY(!m.Beenden());
         QCOMPARE(drucker.zeilen(),
-                 QStringList({"Abfrage vom: 11.12.26, 09:05:09 Uhr", "Sprache: Englisch", "Benutzer: ", ""}));
+                 QStringList({"Abfrage vom: 11.12.2026, 09:05:09 Uhr", "Sprache: Englisch", "Benutzer: ", ""}));
         QVERIFY(drucker.protokoll.contains(QStringLiteral("Linie:0;770;10000;770")));
+    }
+
+    // Both printouts give date and time alike, with the four-digit year, whatever the
+    // language of the system.
+    void einDatumsstil_data()
+    {
+        QTest::addColumn<QLocale>("sprachregeln");
+        QTest::newRow("Deutsch") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Englisch (USA)") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("C") << QLocale::c();
+    }
+
+    void einDatumsstil()
+    {
+        QFETCH(QLocale, sprachregeln);
+        const QLocale vorher;
+        QLocale::setDefault(sprachregeln);
+        const QDateTime zeitpunkt(QDate(2026, 12, 1), QTime(9, 5, 9));
+        TestDrucker drucker;
+        Mitschrift m(drucker);
+        m.Kopf(zeitpunkt, QStringLiteral("Englisch"), QStringLiteral("Tiere"), QStringLiteral("Anna"));
+        const Lektionsausdruck::Seitentext ausdruck =
+            Lektionsausdruck::SeitentextErstellen(zeitpunkt, QStringLiteral("Englisch"), QStringLiteral("Tiere"), {});
+        QLocale::setDefault(vorher);
+        QCOMPARE(drucker.zeilen().constFirst(), QStringLiteral("Abfrage vom: 01.12.2026, 09:05:09 Uhr"));
+        QCOMPARE(ausdruck.kopf.constFirst(), QStringLiteral("Ausdruck vom: 01.12.2026, 09:05:09 Uhr"));
     }
 };
 

@@ -41,6 +41,7 @@ private:
                 {"chkFehlerkasten", &Einstellungen::Fehlerkasten, 3},
                 {"chkGekonntesEntfernen", &Einstellungen::GekonnteEntfernen, 3},
                 {"chkDruckerBenutzen", &Einstellungen::DruckerBenutzen, 4},
+                {"chkSeitenansicht", &Einstellungen::Seitenansicht, 4},
                 {"chkSicherheitsabfrage", &Einstellungen::Sicherheitsabfrage, 4},
                 {"chkBenutzername", &Einstellungen::BenutzerDialogZeigen, 4}};
     }
@@ -135,6 +136,7 @@ private slots:
             {"chkGekonntesEntfernen", "&Gekonnte Vokabeln aus dem Fehlerkasten entfernen"},
             {"chkDruckerBenutzen", "D&rucker benutzen"},
             {"btnDruckerEinrichten", "Drucker &einrichten"},
+            {"chkSeitenansicht", "Vor dem Drucken eine Seitenansicht &zeigen"},
             {"chkSicherheitsabfrage", "&Sicherheitsabfrage einblenden"},
             {"chkBenutzername", "&Den Dialog bei jedem Start anzeigen"},
             {"btnHilfe", "&Hilfe"},

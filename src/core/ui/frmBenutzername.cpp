@@ -30,6 +30,7 @@ frmBenutzername::frmBenutzername(Umgebung &umgebung, Form form, QWidget *parent)
     imgUser->setPixmap(Bildchen(Bild::Benutzer));
     m_lstBenutzer->setParent(rahmen);
     m_lstBenutzer->setObjectName(QStringLiteral("lstBenutzer"));
+    m_lstBenutzer->setAccessibleName(QStringLiteral("Benutzernamen"));
     m_lstBenutzer->setModel(&m_auswahl.liste());
     m_lstBenutzer->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstBenutzer->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -47,6 +47,7 @@ frmLektionen::frmLektionen(Umgebung &umgebung, QWidget *parent)
     ZeichenfilterSetzen(m_txtLektion, Zeichenfilter::lektionsnameErlaubt, umgebung.dienste.meldungen);
     m_lstLektionen = new QListView(rahmen);
     m_lstLektionen->setObjectName(QStringLiteral("lstLektionen"));
+    m_lstLektionen->setAccessibleName(QStringLiteral("Lektionen"));
     m_lstLektionen->setModel(&m_bearbeitung->liste());
     m_lstLektionen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lstLektionen->setEditTriggers(QAbstractItemView::NoEditTriggers);

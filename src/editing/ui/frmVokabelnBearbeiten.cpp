@@ -46,6 +46,7 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     rahmen->setObjectName(QStringLiteral("Frame1"));
     m_lstVokabeln = new QTreeView(rahmen);
     m_lstVokabeln->setObjectName(QStringLiteral("lstVokabeln"));
+    m_lstVokabeln->setAccessibleName(QStringLiteral("Vokabeln"));
     m_lstVokabeln->setModel(m_liste);
     m_lstVokabeln->setRootIsDecorated(false);
     m_lstVokabeln->setItemsExpandable(false);
@@ -209,7 +210,8 @@ void frmVokabelnBearbeiten::drucken()
     // A failing printer ends the printout without a word; the list is not touched.
     Lektionsausdruck::Drucken(m_umgebung.dienste.drucker,
                               Lektionsausdruck::SeitentextErstellen(m_umgebung.dienste.uhr.jetzt(), m_sprache,
-                                                                    m_lektion, m_liste->vokabeln()));
+                                                                    m_lektion, m_liste->vokabeln()),
+                              m_umgebung.einstellungen.Seitenansicht == 1);
 }
 
 bool frmVokabelnBearbeiten::VokabelnSichern()

@@ -2,16 +2,23 @@
 
 #include "core/Programm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +29,47 @@ QWidget *besitzer()
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
+}
+
+double punkteProTwip(const QPrinter &printer)
+{
+    return printer.resolution() / twipsProZoll;
+}
+
+int seitenbreite(const QPrinter &printer)
+{
+    return qRound(printer.pageRect(QPrinter::DevicePixel).width() / punkteProTwip(printer));
+}
+
+// Sets one line at y (twips), at the top of a new page when it no longer fits, and
+// moves y below it. Without a painter only the position moves. False when the new
+// page failed.
+bool zeileSetzen(QPrinter &printer, QPainter *painter, const QFont &schrift, int &y, const QString &text)
+{
+    const double f = punkteProTwip(printer);
+    const QFontMetrics metrik(schrift, &printer);
+    const int hoehe = qRound(metrik.height() / f);
+    const int seitenhoehe = qRound(printer.pageRect(QPrinter::DevicePixel).height() / f);
+    bool ok = true;
+    if (y > 0 && y + hoehe > seitenhoehe) {
+        if (painter)
+            ok = printer.newPage();
+        y = 0;
+    }
+    if (painter)
+        painter->drawText(QPointF(0, y * f + metrik.ascent()), text);
+    y += hoehe;
+    return ok;
+}
+
+void linieSetzen(const QPrinter &printer, QPainter &painter, int x1, int y1, int x2, int y2)
+{
+    const double f = punkteProTwip(printer);
+    // Half a point: a hairline of the printer's resolution may vanish on paper.
+    painter.save();
+    painter.setPen(QPen(Qt::black, 10 * f));
+    painter.drawLine(QPointF(x1 * f, y1 * f), QPointF(x2 * f, y2 * f));
+    painter.restore();
 }
 
 } // namespace
@@ -79,8 +127,14 @@ void QtDrucker::schriftSetzen(const QString &name, int punkt, bool fett)
     if (name.contains(QLatin1String("Courier"), Qt::CaseInsensitive))
         m_schrift.setStyleHint(QFont::TypeWriter);
     m_schrift.setFixedPitch(m_schrift.styleHint() == QFont::TypeWriter);
-    if (m_painter)
+    if (m_vorschau) {
+        Schritt schrift;
+        schrift.art = Schritt::Art::Schrift;
+        schrift.schrift = m_schrift;
+        m_schritte.append(schrift);
+    } else if (m_painter) {
         m_painter->setFont(m_schrift);
+    }
 }
 
 bool QtDrucker::beginnen()
@@ -106,32 +160,21 @@ bool QtDrucker::beginnen()
     return true;
 }
 
-double QtDrucker::punkteProTwip() const
-{
-    return m_printer->resolution() / twipsProZoll;
-}
-
-int QtDrucker::zeilenhoehe() const
-{
-    const QFontMetrics metrik(m_schrift, m_printer.get());
-    return qRound(metrik.height() / punkteProTwip());
-}
-
 void QtDrucker::zeileDrucken(const QString &text)
 {
+    if (m_vorschau) {
+        Schritt zeile;
+        zeile.art = Schritt::Art::Zeile;
+        zeile.text = text;
+        m_schritte.append(zeile);
+        zeileSetzen(*m_printer, nullptr, m_schrift, m_y, text);
+        return;
+    }
     if (!beginnen())
         return;
-    const int hoehe = zeilenhoehe();
-    const int seitenhoehe = qRound(m_printer->pageRect(QPrinter::DevicePixel).height() / punkteProTwip());
-    if (m_y > 0 && m_y + hoehe > seitenhoehe) {
-        if (!m_printer->newPage())
-            m_fehler = true;
-        m_y = 0;
-    }
-    const QFontMetrics metrik(m_schrift, m_printer.get());
-    m_painter->drawText(QPointF(m_x * punkteProTwip(), m_y * punkteProTwip() + metrik.ascent()), text);
+    if (!zeileSetzen(*m_printer, m_painter.get(), m_schrift, m_y, text))
+        m_fehler = true;
     m_x = 0;
-    m_y += hoehe;
 }
 
 int QtDrucker::aktuelleX() const
@@ -146,23 +189,127 @@ int QtDrucker::aktuelleY() const
 
 int QtDrucker::druckbareBreite() const
 {
-    return qRound(m_printer->pageRect(QPrinter::DevicePixel).width() / punkteProTwip());
+    return seitenbreite(*m_printer);
 }
 
 void QtDrucker::linieZeichnen(int x1, int y1, int x2, int y2)
 {
+    if (m_vorschau) {
+        Schritt linie;
+        linie.art = Schritt::Art::Linie;
+        linie.x1 = x1;
+        linie.dy1 = y1 - m_y;
+        linie.x2 = x2;
+        linie.dy2 = y2 - m_y;
+        linie.bisRand = x2 >= druckbareBreite();
+        m_schritte.append(linie);
+        return;
+    }
     if (!beginnen())
         return;
-    const double f = punkteProTwip();
-    // Half a point: a hairline of the printer's resolution may vanish on paper.
-    m_painter->save();
-    m_painter->setPen(QPen(Qt::black, 10 * f));
-    m_painter->drawLine(QPointF(x1 * f, y1 * f), QPointF(x2 * f, y2 * f));
-    m_painter->restore();
+    linieSetzen(*m_printer, *m_painter, x1, y1, x2, y2);
+}
+
+void QtDrucker::vorschauBeginnen()
+{
+    m_vorschau = true;
+    m_vorschauSchrift = m_schrift;
+    m_schritte.clear();
+    m_x = 0;
+    m_y = 0;
+}
+
+bool QtDrucker::malen(QPrinter &ziel) const
+{
+    QPainter painter;
+    if (!painter.begin(&ziel))
+        return false;
+    QFont schrift = m_vorschauSchrift;
+    painter.setFont(schrift);
+    bool ok = true;
+    int y = 0;
+    for (const Schritt &schritt : m_schritte) {
+        switch (schritt.art) {
+        case Schritt::Art::Schrift:
+            schrift = schritt.schrift;
+            painter.setFont(schrift);
+            break;
+        case Schritt::Art::Zeile:
+            ok = zeileSetzen(ziel, &painter, schrift, y, schritt.text) && ok;
+            break;
+        case Schritt::Art::Linie:
+            linieSetzen(ziel, painter, schritt.x1, y + schritt.dy1, schritt.bisRand ? seitenbreite(ziel) : schritt.x2,
+                        y + schritt.dy2);
+            break;
+        }
+    }
+    return painter.end() && ok;
+}
+
+bool QtDrucker::alsPdfSpeichern(QWidget *fenster) const
+{
+    QString datei = m_pdfDatei;
+    if (datei.isEmpty()) {
+        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+            ordner = QDir::homePath();
+        datei = QFileDialog::getSaveFileName(fenster, QStringLiteral("Als PDF speichern"),
+                                             QDir(ordner).filePath(QStringLiteral("Lexibor.pdf")),
+                                             QStringLiteral("PDF-Dokumente (*.pdf)"));
+        if (datei.isEmpty())
+            return true;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(datei);
+    pdf.setPageLayout(m_printer->pageLayout());
+    pdf.setDocName(m_printer->docName());
+    return malen(pdf);
+}
+
+bool QtDrucker::vorschauZeigen()
+{
+    if (!m_vorschau)
+        return dokumentBeenden();
+    m_vorschau = false;
+    m_x = 0;
+    m_y = 0;
+
+    QPrintPreviewDialog vorschau(m_printer.get(), besitzer());
+    vorschau.setObjectName(QStringLiteral("frmSeitenansicht"));
+    vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+    // Room for a whole page and for every button of the tool bar, the PDF one included.
+    if (const QScreen *bildschirm = vorschau.screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        vorschau.resize(std::min(960, frei.width()), std::min(1000, frei.height() * 9 / 10));
+    }
+    // The last painting before the dialog is accepted is the one on the printer.
+    bool gemalt = true;
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&](QPrinter *ziel) { gemalt = malen(*ziel); });
+    bool gespeichert = true;
+    if (auto *leiste = vorschau.findChild<QToolBar *>()) {
+        auto *pdf = new QAction(QStringLiteral("Als PDF speichern ..."), &vorschau);
+        pdf->setObjectName(QStringLiteral("actAlsPdfSpeichern"));
+        pdf->setToolTip(QStringLiteral("Als PDF speichern"));
+        QObject::connect(pdf, &QAction::triggered, &vorschau, [&] {
+            gespeichert = alsPdfSpeichern(&vorschau);
+            vorschau.done(QDialog::Rejected);
+        });
+        // First in the bar, so a narrow window does not push it into the overflow menu.
+        QAction *erste = leiste->actions().value(0);
+        leiste->insertAction(erste, pdf);
+        leiste->insertSeparator(erste);
+    }
+    const int ergebnis = vorschau.exec();
+    m_schritte.clear();
+    return gespeichert && (ergebnis != QDialog::Accepted || gemalt);
 }
 
 bool QtDrucker::dokumentBeenden()
 {
+    if (m_vorschau)
+        return vorschauZeigen();
     bool ok = !m_fehler;
     if (m_painter) {
         ok = m_painter->end() && ok;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int hilfethema = 4;
 constexpr int antwortLaenge = 150;
+// Lines of the question box: enough for the longest side an entry may hold (150
+// characters), also where a long compound has to be broken inside.
+constexpr int fragezeilen = 4;
 
 QString titel()
 {
@@ -51,7 +55,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     : Dialog(parent)
     , m_umgebung(umgebung)
     , m_sitzung(umgebung)
-    , m_mitschrift(umgebung.dienste.drucker)
+    , m_mitschrift(umgebung.dienste.drucker, umgebung.einstellungen.Seitenansicht == 1)
 {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(titel());
@@ -71,11 +75,18 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     ueberpruefenRahmen->setObjectName(QStringLiteral("Frame4"));
 
     m_lblDeutsch = benannt(new QLabel(QStringLiteral("Deutsch:"), ueberpruefenRahmen), QStringLiteral("lblDeutsch"));
-    m_txtDeutsch = new QLineEdit(ueberpruefenRahmen);
+    m_txtDeutsch = new QPlainTextEdit(ueberpruefenRahmen);
     m_txtDeutsch->setObjectName(QStringLiteral("txtDeutsch"));
-    // Only shows the question; no length limit, so that a long side is never cut short.
+    // Only shows the question, wrapped over as many lines as the longest side an entry
+    // may hold needs, so that it is always read whole.
     m_txtDeutsch->setReadOnly(true);
     m_txtDeutsch->setFocusPolicy(Qt::ClickFocus);
+    m_txtDeutsch->setTabChangesFocus(true);
+    m_txtDeutsch->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_txtDeutsch->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_txtDeutsch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtDeutsch->setFixedHeight(fragezeilen * m_txtDeutsch->fontMetrics().lineSpacing()
+                                 + 2 * (m_txtDeutsch->frameWidth() + m_txtDeutsch->document()->documentMargin()));
     m_lblSprache = benannt(new QLabel(ueberpruefenRahmen), QStringLiteral("lblSprache"));
     m_txtSprache = new QLineEdit(ueberpruefenRahmen);
     m_txtSprache->setObjectName(QStringLiteral("txtSprache"));
@@ -103,6 +114,8 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     const auto zeile = [&](int nr, const QString &text, const QString &name, QLabel *wert) {
         zahlen->addWidget(benannt(new QLabel(text, statistik), name), nr, 0);
         zahlen->addWidget(wert, nr, 1);
+        // A screen reader reads the bare number or "JA" with what it counts.
+        wert->setAccessibleDescription(text);
     };
     zeile(0, QStringLiteral("davon richtig:"), QStringLiteral("Label1"), m_lblRichtig);
     zeile(1, QStringLiteral("davon falsch:"), QStringLiteral("Label2"), m_lblFalsch);
@@ -135,7 +148,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     eingaben->addWidget(m_lblSprache, 1, 0);
     eingaben->addWidget(m_txtSprache, 1, 1);
     eingaben->setColumnMinimumWidth(0, 110);
-    eingaben->setColumnMinimumWidth(1, 380);
+    eingaben->setColumnMinimumWidth(1, 540);
     auto *zeitlimit = new QHBoxLayout;
     zeitlimit->addWidget(m_prgZeitlimit, 1);
     zeitlimit->addWidget(m_lblZeitlimit);
@@ -164,7 +177,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     layout->addWidget(information);
     layout->addWidget(ueberpruefenRahmen);
     layout->addLayout(knoepfe);
-    information->text()->setFixedWidth(440);
+    information->text()->setFixedWidth(600);
 }
 
 void frmAbfrage::MixerVokabelnSetzen(const QStringList &fragen, const QStringList &antworten)
@@ -246,8 +259,8 @@ bool frmAbfrage::oeffnen()
 
 void frmAbfrage::VokabelAnzeigen()
 {
-    m_txtDeutsch->setText(m_sitzung.aktuelleFrage());
-    m_txtDeutsch->setCursorPosition(0);
+    m_txtDeutsch->setPlainText(m_sitzung.aktuelleFrage());
+    m_txtDeutsch->setToolTip(m_sitzung.aktuelleFrage());
     m_txtSprache->setText(m_sitzung.Vorgabe());
     m_txtSprache->setCursorPosition(static_cast<int>(m_txtSprache->text().size()));
     m_lblVokNr->setText(m_sitzung.Zaehlertext());
@@ -425,8 +438,8 @@ void frmAbfrage::zeitablaufBeenden()
 
 void frmAbfrage::fehlerkastenAktualisieren()
 {
-    const bool ersetzen = m_sitzung.istFehlerkastenSelbst() && m_umgebung.einstellungen.GekonnteEntfernen == 1;
-    frmFehlerkastenAktualisierung aktualisierung(m_umgebung, m_sitzung.FalscheVokabeln(), ersetzen, this);
+    frmFehlerkastenAktualisierung aktualisierung(m_umgebung, m_sitzung.Fehlerkasteneintraege(),
+                                                 m_sitzung.FehlerkastenErsetzen(), this);
     aktualisierung.exec();
 }
 

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -72,7 +73,7 @@ private:
     Protokolleintrag m_ergebnis;
 
     QLabel *m_lblDeutsch;
-    QLineEdit *m_txtDeutsch;
+    QPlainTextEdit *m_txtDeutsch;
     QLabel *m_lblSprache;
     QLineEdit *m_txtSprache;
     QLabel *m_lblVokNr;

@@ -274,6 +274,15 @@ QWidget *frmOptions::seiteSonstige()
     druckerZeile->addStretch();
     druckerZeile->addWidget(m_btnDruckerEinrichten);
     ausgabe->addLayout(druckerZeile);
+    // For the transcript and the lesson printout alike.
+    m_chkSeitenansicht =
+        benannt(new QCheckBox(QStringLiteral("Vor dem Drucken eine Seitenansicht &zeigen"), ausgabeRahmen),
+                QStringLiteral("chkSeitenansicht"));
+    m_chkSeitenansicht->setToolTip(
+        QStringLiteral("Die Mitschrift und der Ausdruck einer Lektion erscheinen zuerst in "
+                       "einer Seitenansicht, aus der gedruckt oder als PDF gespeichert wird."));
+    m_chkSeitenansicht->setAccessibleDescription(m_chkSeitenansicht->toolTip());
+    ausgabe->addWidget(m_chkSeitenansicht);
 
     // Two blanks before "eingeblendet", as the program has always shown it.
     sicherheit->addWidget(erklaerung(QStringLiteral("Soll vor dem Löschen von Lektionen eine Sicherheitsabfrage  "
@@ -319,6 +328,7 @@ void frmOptions::seiteAnzeigen(const Einstellungen &e, int seite)
         break;
     case 4:
         m_chkDruckerBenutzen->setChecked(e.DruckerBenutzen == 1);
+        m_chkSeitenansicht->setChecked(e.Seitenansicht == 1);
         m_chkSicherheitsabfrage->setChecked(e.Sicherheitsabfrage == 1);
         m_chkBenutzername->setChecked(e.BenutzerDialogZeigen == 1);
         break;
@@ -340,6 +350,7 @@ void frmOptions::uebernehmen(Einstellungen &e) const
     e.Fehlerkasten = flag(m_chkFehlerkasten);
     e.GekonnteEntfernen = flag(m_chkGekonntesEntfernen);
     e.DruckerBenutzen = flag(m_chkDruckerBenutzen);
+    e.Seitenansicht = flag(m_chkSeitenansicht);
     e.Sicherheitsabfrage = flag(m_chkSicherheitsabfrage);
     e.BenutzerDialogZeigen = flag(m_chkBenutzername);
 }

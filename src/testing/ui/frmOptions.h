@@ -55,6 +55,7 @@ private:
     QCheckBox *m_chkFehlerkasten = nullptr;
     QCheckBox *m_chkGekonntesEntfernen = nullptr;
     QCheckBox *m_chkDruckerBenutzen = nullptr;
+    QCheckBox *m_chkSeitenansicht = nullptr;
     QPushButton *m_btnDruckerEinrichten = nullptr;
     QCheckBox *m_chkSicherheitsabfrage = nullptr;
     QCheckBox *m_chkBenutzername = nullptr;

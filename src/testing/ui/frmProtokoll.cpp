@@ -52,6 +52,9 @@ frmProtokoll::frmProtokoll(Umgebung &umgebung, QWidget *parent)
     hinweis->setWordWrap(true);
 
     m_liste->setObjectName(QStringLiteral("lstProtokoll"));
+    m_liste->setAccessibleName(QStringLiteral("Protokoll"));
+    m_liste->setAccessibleDescription(QStringLiteral("Jede vollendete Abfrage mit Benutzer, Sprache, Lektion, "
+                                                     "Ergebnis, Note, Dauer und Datum"));
     m_liste->setModel(m_modell);
     m_liste->setRootIsDecorated(false);
     m_liste->setItemsExpandable(false);

@@ -84,6 +84,18 @@ bool TestDrucker::dokumentBeenden()
     return beendenGelingt;
 }
 
+void TestDrucker::vorschauBeginnen()
+{
+    protokoll.append(QStringLiteral("Vorschau:Beginn"));
+}
+
+bool TestDrucker::vorschauZeigen()
+{
+    protokoll.append(QStringLiteral("Vorschau"));
+    m_y = 0;
+    return vorschauGelingt;
+}
+
 QStringList TestDrucker::zeilen() const
 {
     QStringList z;

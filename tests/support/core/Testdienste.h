@@ -81,7 +81,8 @@ private:
 };
 
 // Records what is printed, one text per operation: "Schrift:Courier New;12;0",
-// "Zeile:text", "Linie:x1;y1;x2;y2", "Ende". Lines are 240 twips high.
+// "Zeile:text", "Linie:x1;y1;x2;y2", "Ende", and "Vorschau:Beginn" ... "Vorschau" for a
+// document shown in a preview. Lines are 240 twips high.
 class TestDrucker final : public Drucker
 {
 public:
@@ -93,6 +94,8 @@ public:
     int druckbareBreite() const override { return breite; }
     void linieZeichnen(int x1, int y1, int x2, int y2) override;
     bool dokumentBeenden() override;
+    void vorschauBeginnen() override;
+    bool vorschauZeigen() override;
 
     QStringList protokoll;
     // The printed lines only.
@@ -100,6 +103,7 @@ public:
     int breite = 10000;
     bool waehlenGelingt = true;
     bool beendenGelingt = true;
+    bool vorschauGelingt = true;
     int gewaehlt = 0;
 
 private:

@@ -1,0 +1,225 @@
+#include "Modal.h"
+#include "Testhaupt.h"
+#include "Testumgebung.h"
+#include "Zugaenglichkeit.h"
+
+#include "core/ui/frmBenutzername.h"
+#include "core/ui/frmInfo.h"
+#include "editing/ui/frmLektionen.h"
+#include "editing/ui/frmLoeschen.h"
+#include "editing/ui/frmSprache.h"
+#include "editing/ui/frmVokabelnBearbeiten.h"
+#include "editing/ui/frmVokabelnHinzufuegen.h"
+#include "exchange/ui/frmExport.h"
+#include "exchange/ui/frmImport.h"
+#include "exchange/ui/frmLektionExistiertBereits.h"
+#include "exchange/ui/frmOrdnerWaehlen.h"
+#include "shell/frmHaupt.h"
+#include "shell/frmSplash.h"
+#include "shell/frmWelcome.h"
+#include "testing/Protokoll.h"
+#include "testing/ui/frmAbfrage.h"
+#include "testing/ui/frmFehlerkastenAktualisierung.h"
+#include "testing/ui/frmOptions.h"
+#include "testing/ui/frmProtokoll.h"
+#include "testing/ui/frmResults.h"
+#include "widgets/frmFalscheEingabe.h"
+#include "widgets/frmInputBox.h"
+#include "widgets/frmSonderzeichen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::function<QWidget *(Umgebung &)>)
+
+namespace {
+
+using Bauplan = std::function<QWidget *(Umgebung &)>;
+
+// Every window of the program, built as its opener builds it. The test dialog opens its
+// test in exec(); the others are whole once constructed.
+struct Fenster
+{
+    QString name;
+    Bauplan bauen;
+    // The help topic of its "&Hilfe" button; 0 for a window without one.
+    int thema;
+};
+
+int loeschenErgebnis = 0;
+
+QList<Fenster> alleFenster()
+{
+    return {
+        {"frmHaupt", [](Umgebung &u) -> QWidget * { return new frmHaupt(u); }, 0},
+        {"frmAbfrage", [](Umgebung &u) -> QWidget * { return new frmAbfrage(u); }, 4},
+        {"frmFalscheEingabe",
+         [](Umgebung &u) -> QWidget * {
+             auto *k = new frmFalscheEingabe(u);
+             k->RichtigeAntwort = QStringLiteral("the house [the home]");
+             k->FalschSetzen(QStringLiteral("the flat"));
+             k->SeitenSetzen(QStringLiteral("Deutsch:"), QStringLiteral("Englisch:"), QStringLiteral("das Haus"));
+             return k;
+         },
+         0},
+        {"frmResults", [](Umgebung &u) -> QWidget * { return new frmResults(u); }, 13},
+        {"frmFehlerkastenAktualisierung",
+         [](Umgebung &u) -> QWidget * { return new frmFehlerkastenAktualisierung(u, {}, false); }, 0},
+        {"frmProtokoll", [](Umgebung &u) -> QWidget * { return new frmProtokoll(u); }, 12},
+        {"frmOptions", [](Umgebung &u) -> QWidget * { return new frmOptions(u); }, 11},
+        {"frmSprache", [](Umgebung &u) -> QWidget * { return new frmSprache(u); }, 15},
+        {"frmLektionen", [](Umgebung &u) -> QWidget * { return new frmLektionen(u); }, 9},
+        {"frmLoeschen", [](Umgebung &u) -> QWidget * { return new frmLoeschen(u, loeschenErgebnis); }, 0},
+        {"frmVokabelnHinzufuegen", [](Umgebung &u) -> QWidget * { return new frmVokabelnHinzufuegen(u, nullptr); }, 19},
+        {"frmVokabelnBearbeiten", [](Umgebung &u) -> QWidget * { return new frmVokabelnBearbeiten(u, nullptr); }, 18},
+        {"frmSonderzeichen", [](Umgebung &u) -> QWidget * { return new frmSonderzeichen(u, nullptr); }, 14},
+        {"frmBenutzername",
+         [](Umgebung &u) -> QWidget * { return new frmBenutzername(u, frmBenutzername::Form::Normal); }, 5},
+        {"frmBenutzername (Start)",
+         [](Umgebung &u) -> QWidget * { return new frmBenutzername(u, frmBenutzername::Form::Start); }, 0},
+        {"frmInputBox",
+         [](Umgebung &u) -> QWidget * {
+             auto *box = new frmInputBox(u);
+             box->vorbereiten(QStringLiteral("Neue Sprache"), QStringLiteral("Bitte gib den Namen ein."),
+                              QStringLiteral("Sprache:"), QString());
+             return box;
+         },
+         0},
+        {"frmInfo", [](Umgebung &u) -> QWidget * { return new frmInfo(u); }, 8},
+        {"frmWelcome", [](Umgebung &) -> QWidget * { return new frmWelcome; }, 0},
+        {"frmExport", [](Umgebung &u) -> QWidget * { return new frmExport(u); }, 6},
+        {"frmImport", [](Umgebung &u) -> QWidget * { return new frmImport(u, [](QWidget *) {}); }, 7},
+        {"frmLektionExistiertBereits",
+         [](Umgebung &u) -> QWidget * {
+             return new frmLektionExistiertBereits(u, QStringLiteral("Die Lektion 'Tiere' existiert bereits."));
+         },
+         10},
+        {"frmOrdnerWaehlen", [](Umgebung &u) -> QWidget * { return new frmOrdnerWaehlen(u, QDir::tempPath()); }, 20},
+    };
+}
+
+// A store with one language and a lesson of three entries, selected, as after start-up.
+void vorbereiten(Testumgebung &t)
+{
+    t.sprachen({QStringLiteral("Englisch")});
+    t.lektion(QStringLiteral("Englisch"), QStringLiteral("Tiere"),
+              {{"das Haus", "the house [the home]"}, {"der Hund", "the dog"}, {"die Katze", "the cat"}});
+    t.starten();
+    Katalog &k = t.umgebung().katalog;
+    k.lektionen().auswaehlen(k.lektionen().ListenIndex(QStringLiteral("Tiere")));
+    t.umgebung().einstellungen.Muddled = 0;
+}
+
+// Runs the action on the window while it is shown: a dialog modally, as the program
+// shows it, anything else as a window of its own.
+void gezeigt(QWidget *fenster, const std::function<void(QWidget *)> &aktion)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(fenster)) {
+        Modal m([&](QWidget *oben) {
+            aktion(oben);
+            if (auto *offen = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                offen->done(QDialog::Rejected);
+        });
+        dialog->exec();
+        QVERIFY2(m.ausgefuehrt(), "nicht gezeigt");
+        return;
+    }
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    aktion(fenster);
+    fenster->close();
+}
+
+} // namespace
+
+// A walk through every window: each interactive control has a name a screen reader can
+// read, and F1 opens the help topic of the window's "&Hilfe" button.
+class tst_Rundgang : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCOMPARE(OffeneFenster(), QStringList()); }
+
+    void zugaenglicheNamen_data()
+    {
+        QTest::addColumn<Bauplan>("bauen");
+        for (const Fenster &f : alleFenster())
+            QTest::newRow(qPrintable(f.name)) << f.bauen;
+    }
+
+    void zugaenglicheNamen()
+    {
+        QFETCH(Bauplan, bauen);
+        Testumgebung t;
+        vorbereiten(t);
+        t.meldungen.antworten = {Antwort::Ja};
+        std::unique_ptr<QWidget> fenster(bauen(t.umgebung()));
+        QStringList fehlend;
+        gezeigt(fenster.get(), [&](QWidget *w) { fehlend = ZugaenglichkeitPruefen(w); });
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
+    }
+
+    void splashZugaenglich()
+    {
+        Testumgebung t;
+        vorbereiten(t);
+        frmHaupt haupt(t.umgebung());
+        frmSplash splash(t.umgebung(), haupt);
+        splash.show();
+        const QStringList fehlend = ZugaenglichkeitPruefen(&splash);
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
+        splash.timer()->stop();
+        splash.close();
+    }
+
+    void f1OeffnetDasHilfethema_data()
+    {
+        QTest::addColumn<Bauplan>("bauen");
+        QTest::addColumn<int>("thema");
+        for (const Fenster &f : alleFenster()) {
+            if (f.name != QLatin1String("frmHaupt"))
+                QTest::newRow(qPrintable(f.name)) << f.bauen << f.thema;
+        }
+    }
+
+    // F1 on whatever has the focus opens the same topic as the "&Hilfe" button; a dialog
+    // without that button opens none.
+    void f1OeffnetDasHilfethema()
+    {
+        QFETCH(Bauplan, bauen);
+        QFETCH(int, thema);
+        Testumgebung t;
+        vorbereiten(t);
+        std::unique_ptr<QWidget> fenster(bauen(t.umgebung()));
+        QList<int> perKnopf;
+        gezeigt(fenster.get(), [&](QWidget *w) {
+            // As on screen: the dialog is the active window (the error-box progress may
+            // have closed itself already).
+            if (w->isVisible()) {
+                w->activateWindow();
+                if (!QTest::qWaitForWindowActive(w))
+                    QVERIFY(!w->isVisible());
+            }
+            QWidget *fokus = QApplication::focusWidget();
+            QTest::keyClick(fokus ? fokus : w, Qt::Key_F1);
+            perKnopf = t.hilfe.themen;
+            for (QAbstractButton *knopf : w->findChildren<QAbstractButton *>()) {
+                if (knopf->text() == QLatin1String("&Hilfe") && knopf->isVisible())
+                    knopf->click();
+            }
+        });
+        QCOMPARE(t.hilfe.themen.size(), perKnopf.isEmpty() ? 0 : 2);
+        QCOMPARE(perKnopf, thema ? QList<int>{thema} : QList<int>());
+        if (thema)
+            QCOMPARE(t.hilfe.themen, (QList<int>{thema, thema}));
+        QCOMPARE(t.hilfe.themenfenster, 0);
+    }
+};
+
+LEXIBOR_TEST_MAIN(tst_Rundgang)
+#include "tst_rundgang.moc"
