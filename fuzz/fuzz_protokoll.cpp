@@ -1,4 +1,4 @@
-// The test log's bytes: read, shown in the viewer's model, sorted by every column.
+// The test log's bytes: read, shown in the viewer's model, sorted by one column, appended to.
 #include "Fuzzhilfe.h"
 
 #include "core/Zeilen.h"
@@ -18,12 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     Protokollmodell modell;
     FUZZ_PRUEFEN(modell.laden(pfad));
     FUZZ_PRUEFEN(modell.rowCount() == zeilen->size());
-    for (int spalte = 0; spalte < modell.columnCount(); ++spalte) {
-        modell.spalteSortieren(spalte);
-        for (int zeile = 0; zeile < modell.rowCount(); ++zeile)
-            (void)modell.data(modell.index(zeile, spalte));
+    // One column per input (setting up the collator of a sort is the slow part).
+    const int spalte = groesse > 0 ? daten[0] % modell.columnCount() : 0;
+    modell.spalteSortieren(spalte);
+    for (int zeile = 0; zeile < modell.rowCount(); ++zeile) {
+        for (int s = 0; s < modell.columnCount(); ++s)
+            (void)modell.data(modell.index(zeile, s));
     }
-    modell.sort(0, Qt::DescendingOrder);
     FUZZ_PRUEFEN(modell.rowCount() == zeilen->size());
 
     // Appending a line adds exactly one row, whatever the file ended with.
