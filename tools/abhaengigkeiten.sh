@@ -2,7 +2,7 @@
 # Installs what building, running and testing Lexibor need on Debian, if missing.
 set -euo pipefail
 
-pakete=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth poppler-utils)
+pakete=(cmake ninja-build g++ clang-14 libclang-rt-14-dev qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth poppler-utils)
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")

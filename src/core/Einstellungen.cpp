@@ -78,6 +78,8 @@ struct Falls : T...
 {
     using T::operator()...;
 };
+template<class... T>
+Falls(T...) -> Falls<T...>;
 
 void laden(Einstellungen &e, const Wert &wert, const QString &text)
 {

@@ -57,15 +57,21 @@ bool Katalog::SprachenEinlesen()
     const auto namen = m_speicher.listeLesen(m_speicher.sprachenDatei());
     if (!namen)
         return false;
+    m_speicher.ResteEntfernen(pfad);
     bool ok = true;
+    QStringList sprachen;
     for (const QString &zeile : *namen) {
+        if (sprachen.size() >= Vokabelspeicher::Sprachgrenze)
+            break;
         const QString name = zeile.left(maxSprachnamenLaenge);
         const auto ordner = m_speicher.sprachOrdner(name);
         if (!ordner)
             continue;
-        m_sprachen.hinzufuegen(name);
+        sprachen.append(name);
         ok = m_speicher.ListenDateiAnlegen(*ordner, QStringLiteral("Lektionen.dat")) && ok;
+        m_speicher.ResteEntfernen(*ordner);
     }
+    m_sprachen.alleHinzufuegen(sprachen);
     return ok;
 }
 
@@ -75,11 +81,11 @@ void Katalog::LektionenEinlesen()
     const QString name = sprache();
     const auto ordner = m_speicher.sprachOrdner(name);
     if (ordner && m_speicher.ListenDateiAnlegen(*ordner, QStringLiteral("Lektionen.dat"))) {
-        const auto lektionen = m_speicher.listeLesen(*m_speicher.lektionenDatei(name));
-        for (const QString &lektion : lektionen.value_or(QStringList())) {
-            if (lektion != lektionenPlatzhalter() && IstSichererName(lektion))
-                m_lektionen.hinzufuegen(lektion);
-        }
+        const auto datei = m_speicher.lektionenDatei(name);
+        QStringList lektionen = datei ? m_speicher.listeLesen(*datei).value_or(QStringList()) : QStringList();
+        lektionen.removeIf(
+            [](const QString &lektion) { return lektion == lektionenPlatzhalter() || !IstSichererName(lektion); });
+        m_lektionen.alleHinzufuegen(lektionen);
     }
     StatusAktualisieren();
 }

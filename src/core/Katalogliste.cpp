@@ -3,6 +3,8 @@
 #include "core/Zeilen.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 Katalogliste::Katalogliste(const QString &platzhalter, QObject *parent)
     : QAbstractListModel(parent)
@@ -53,6 +55,33 @@ int Katalogliste::hinzufuegen(const QString &text)
     if (m_ausgewaehlt >= index)
         ++m_ausgewaehlt;
     return index;
+}
+
+void Katalogliste::alleHinzufuegen(const QStringList &texte)
+{
+    if (texte.isEmpty())
+        return;
+    const QStringList alle = m_eintraege + texte;
+    std::vector<QCollatorSortKey> schluessel;
+    schluessel.reserve(alle.size());
+    for (const QString &text : alle)
+        schluessel.push_back(m_sortierung.sortKey(text));
+    std::vector<int> reihenfolge(alle.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    // Stable: equal items keep their order, the old ones before the new ones.
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [&](int a, int b) { return schluessel[a].compare(schluessel[b]) < 0; });
+    beginResetModel();
+    m_eintraege.clear();
+    m_eintraege.reserve(alle.size());
+    int ausgewaehlt = -1;
+    for (int i : reihenfolge) {
+        if (i == m_ausgewaehlt)
+            ausgewaehlt = static_cast<int>(m_eintraege.size());
+        m_eintraege.append(alle.at(i));
+    }
+    m_ausgewaehlt = ausgewaehlt;
+    endResetModel();
 }
 
 void Katalogliste::entfernen(int index)

@@ -29,6 +29,9 @@ public:
     // Sorts the text into place (after equal items) and returns its index. The
     // selected item stays selected.
     int hinzufuegen(const QString &text);
+    // Adds every text as hinzufuegen would one after the other, in one go: however long
+    // the list, sorting stays fast. The selected item stays selected.
+    void alleHinzufuegen(const QStringList &texte);
     // Removing the selected item leaves nothing selected; no selection signal.
     void entfernen(int index);
     void leeren();

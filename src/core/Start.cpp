@@ -1,6 +1,7 @@
 #include "core/Start.h"
 
 #include "core/Umgebung.h"
+#include "platform/Einstellungsspeicher.h"
 #include "platform/Einzelinstanz.h"
 #include "platform/Meldungen.h"
 
@@ -55,5 +56,11 @@ QString Hauptfenstertitel(const QString &benutzer)
 
 void Herunterfahren(Umgebung &umgebung)
 {
-    EinstellungenSpeichern(umgebung.einstellungen, umgebung.dienste.einstellungsspeicher, umgebung.katalog);
+    Einstellungsspeicher &speicher = umgebung.dienste.einstellungsspeicher;
+    EinstellungenSpeichern(umgebung.einstellungen, speicher, umgebung.katalog);
+    if (!speicher.festschreiben()) {
+        umgebung.dienste.meldungen.zeigen(Zeilen({QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."),
+                                                  QStringLiteral("Schwerer I/O-Fehler bei Dateizugriff.")}),
+                                          Programmtitel(), Symbol::Fehler);
+    }
 }

@@ -24,5 +24,5 @@ Startergebnis StartAusfuehren(Umgebung &umgebung);
 // The caption of the main window for the current user.
 QString Hauptfenstertitel(const QString &benutzer);
 
-// Writes the settings back when the main window closes.
+// Writes the settings back when the main window closes; a failure is reported.
 void Herunterfahren(Umgebung &umgebung);

@@ -2,6 +2,7 @@
 
 #include "core/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,17 +10,155 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace Textdatei {
 
-std::optional<QStringList> lesen(const QString &pfad)
+namespace {
+
+Schreibzielfabrik &fabrik()
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return zerlegen(inhalt);
+    static Schreibzielfabrik f;
+    return f;
+}
+
+// Waits until the bytes written through the descriptor are on the disk.
+bool aufPlatte(int handle)
+{
+    if (handle < 0)
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0;
+#endif
+}
+
+// After a rename the folder entry must reach the disk too, or a power cut may bring
+// back the old entry. Where a folder cannot be synced this is left to the system.
+void ordnerAufPlatte([[maybe_unused]] const QString &pfad)
+{
+#ifndef Q_OS_WIN
+    const int handle = ::open(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+#endif
+}
+
+// Neither a pipe nor a device: missing, or a regular file (a link counts as its target).
+bool darfGeschriebenWerden(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() || (!info.exists() && !info.isSymLink());
+}
+
+class Ersetzen final : public Schreibziel
+{
+public:
+    explicit Ersetzen(const QString &pfad)
+        : m_datei(pfad)
+    {
+    }
+    bool oeffnen() override
+    {
+        return darfGeschriebenWerden(m_datei.fileName()) && m_datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    QIODevice &geraet() override { return m_datei; }
+    bool sichern() override { return m_datei.error() == QFileDevice::NoError && aufPlatte(m_datei.handle()); }
+    bool abschliessen() override
+    {
+        if (!m_datei.commit())
+            return false;
+        ordnerAufPlatte(m_datei.fileName());
+        return true;
+    }
+    void verwerfen() override { m_datei.cancelWriting(); }
+
+private:
+    QSaveFile m_datei;
+};
+
+class Anhaengen final : public Schreibziel
+{
+public:
+    explicit Anhaengen(const QString &pfad)
+        : m_datei(pfad)
+    {
+    }
+    bool oeffnen() override
+    {
+        const QFileInfo info(m_datei.fileName());
+        m_neu = !info.exists();
+        if (!darfGeschriebenWerden(m_datei.fileName())
+            || !m_datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return false;
+        m_alteGroesse = m_datei.size();
+        return true;
+    }
+    QIODevice &geraet() override { return m_datei; }
+    bool sichern() override { return m_datei.error() == QFileDevice::NoError && aufPlatte(m_datei.handle()); }
+    bool abschliessen() override
+    {
+        m_datei.close();
+        return m_datei.error() == QFileDevice::NoError;
+    }
+    void verwerfen() override
+    {
+        if (m_datei.isOpen())
+            m_datei.close();
+        if (m_neu)
+            QFile::remove(m_datei.fileName());
+        else
+            QFile::resize(m_datei.fileName(), m_alteGroesse);
+    }
+
+private:
+    QFile m_datei;
+    qint64 m_alteGroesse = 0;
+    bool m_neu = false;
+};
+
+bool uebertragen(const QString &pfad, Schreibart art, const QByteArray &bytes)
+{
+    const auto ziel = fabrik() ? fabrik()(pfad, art) : Dateiziel(pfad, art);
+    if (!ziel || !ziel->oeffnen())
+        return false;
+    QIODevice &geraet = ziel->geraet();
+    qint64 fertig = 0;
+    while (fertig < bytes.size()) {
+        const qint64 n = geraet.write(bytes.constData() + fertig, bytes.size() - fertig);
+        if (n <= 0) {
+            ziel->verwerfen();
+            return false;
+        }
+        fertig += n;
+    }
+    if (!ziel->sichern() || !ziel->abschliessen()) {
+        ziel->verwerfen();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<Schreibziel> Dateiziel(const QString &pfad, Schreibart art)
+{
+    if (art == Schreibart::Anhaengen)
+        return std::make_unique<Anhaengen>(pfad);
+    return std::make_unique<Ersetzen>(pfad);
+}
+
+void SchreibzielfabrikSetzen(Schreibzielfabrik f)
+{
+    fabrik() = std::move(f);
 }
 
 QStringList zerlegen(QByteArrayView inhalt)
@@ -41,6 +180,35 @@ QStringList zerlegen(QByteArrayView inhalt)
     return zeilen;
 }
 
+std::optional<QStringList> lesen(const QString &pfad, qint64 grenze, Lesefehler *fehler)
+{
+    const auto scheitern = [fehler](Lesefehler grund) -> std::optional<QStringList> {
+        if (fehler)
+            *fehler = grund;
+        return std::nullopt;
+    };
+    if (fehler)
+        *fehler = Lesefehler::Keiner;
+
+    const QFileInfo info(pfad);
+    if (!info.exists() || info.isDir())
+        return scheitern(Lesefehler::NichtLesbar);
+    if (!info.isFile())
+        return scheitern(Lesefehler::KeineDatei);
+    if (info.size() > grenze)
+        return scheitern(Lesefehler::ZuGross);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return scheitern(Lesefehler::NichtLesbar);
+    // The file may have grown since it was looked at: never more than the limit.
+    const QByteArray inhalt = datei.read(grenze + 1);
+    if (datei.error() != QFileDevice::NoError)
+        return scheitern(Lesefehler::NichtLesbar);
+    if (inhalt.size() > grenze)
+        return scheitern(Lesefehler::ZuGross);
+    return zerlegen(inhalt);
+}
+
 std::optional<QByteArray> kodieren(const QStringList &zeilen)
 {
     QByteArray bytes;
@@ -54,25 +222,40 @@ std::optional<QByteArray> kodieren(const QStringList &zeilen)
     return bytes;
 }
 
+bool bytesSchreiben(const QString &pfad, const QByteArray &bytes)
+{
+    return uebertragen(pfad, Schreibart::Ersetzen, bytes);
+}
+
 bool schreiben(const QString &pfad, const QStringList &zeilen)
 {
     const auto bytes = kodieren(zeilen);
-    if (!bytes)
+    return bytes && bytesSchreiben(pfad, *bytes);
+}
+
+bool anhaengen(const QString &pfad, const QStringList &zeilen)
+{
+    auto bytes = kodieren(zeilen);
+    if (!bytes || !darfGeschriebenWerden(pfad))
         return false;
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (datei.write(*bytes) != bytes->size()) {
-        datei.cancelWriting();
-        return false;
+    // A last line without its line end (edited by hand) must not run into the first new
+    // one. A final CR already is half a line end, as lesen reads it: only LF is missing.
+    QFile alt(pfad);
+    if (alt.open(QIODevice::ReadOnly) && alt.size() > 0 && alt.seek(alt.size() - 1)) {
+        const QByteArray letztes = alt.read(1);
+        if (letztes == "\r")
+            bytes->prepend('\n');
+        else if (letztes != "\n")
+            bytes->prepend("\r\n", 2);
     }
-    return datei.commit();
+    alt.close();
+    return uebertragen(pfad, Schreibart::Anhaengen, *bytes);
 }
 
 bool kopieren(const QString &quelle, const QString &ziel)
 {
     const QFileInfo zielInfo(ziel);
-    if (zielInfo.exists() || zielInfo.isSymLink())
+    if (zielInfo.exists() || zielInfo.isSymLink() || !QFileInfo(quelle).isFile())
         return false;
     QFile datei(quelle);
     if (!datei.open(QIODevice::ReadOnly))
@@ -80,31 +263,7 @@ bool kopieren(const QString &quelle, const QString &ziel)
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         return false;
-    QSaveFile neu(ziel);
-    if (!neu.open(QIODevice::WriteOnly))
-        return false;
-    if (neu.write(bytes) != bytes.size()) {
-        neu.cancelWriting();
-        return false;
-    }
-    return neu.commit();
-}
-
-bool anhaengen(const QString &pfad, const QStringList &zeilen)
-{
-    auto bytes = kodieren(zeilen);
-    if (!bytes)
-        return false;
-    // A last line without its line end (edited by hand) must not run into the first new one.
-    QFile alt(pfad);
-    if (alt.open(QIODevice::ReadOnly) && alt.size() > 0 && alt.seek(alt.size() - 1) && alt.read(1) != "\n")
-        bytes->prepend("\r\n", 2);
-    alt.close();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const bool ok = datei.write(*bytes) == bytes->size();
-    return datei.flush() && ok;
+    return uebertragen(ziel, Schreibart::Ersetzen, bytes);
 }
 
 Zeilenblockleser::Zeilenblockleser(qsizetype hoechsteZeilenlaenge, qsizetype blockgroesse)

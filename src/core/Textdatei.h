@@ -6,28 +6,55 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QIODevice;
 
 // Reading and writing the program's text files: Windows-1252, lines ended by CR LF.
 // Readers also take LF-only files and a last line without its line end.
+//
+// One rule for line ends, used by readers and by the appender alike: a line ends at LF;
+// a CR directly before that LF, or a CR that is the very last byte of the file, belongs
+// to the line end. Every other CR is part of the line.
 namespace Textdatei {
 
-// Every line of the file, or nothing when it cannot be opened or read.
-std::optional<QStringList> lesen(const QString &pfad);
+// The largest file lesen reads when the caller names no limit of its own.
+inline constexpr qint64 Standardgrenze = qint64(64) * 1024 * 1024;
 
-// The lines of bytes as lesen reads a file.
+// Why lesen gave nothing.
+enum class Lesefehler {
+    Keiner,
+    // Missing, a folder, or it cannot be opened or read.
+    NichtLesbar,
+    // A pipe, a device, a socket: only regular files are opened (a link counts as what
+    // it points to), so reading never waits for a writer nor reads without end.
+    KeineDatei,
+    // Larger than the limit; nothing of it is read.
+    ZuGross,
+};
+
+// Every line of the file, or nothing when it cannot be opened or read, is no regular
+// file or holds more bytes than grenze.
+std::optional<QStringList> lesen(const QString &pfad, qint64 grenze = Standardgrenze, Lesefehler *fehler = nullptr);
+
+// The lines of bytes as lesen splits a file.
 QStringList zerlegen(QByteArrayView inhalt);
 
 // Replaces the file as a whole: a write that fails leaves the old file as it was.
 // Refuses (and writes nothing) when a line holds a character Windows-1252 cannot hold.
 bool schreiben(const QString &pfad, const QStringList &zeilen);
+// The same for bytes as they stand.
+bool bytesSchreiben(const QString &pfad, const QByteArray &bytes);
 
 // Copies a file byte for byte into a new file. Refuses when the target exists (as a file,
 // folder or link); a copy that fails leaves no target behind.
 bool kopieren(const QString &quelle, const QString &ziel);
 
 // Appends lines, creating the file when it is missing; a last line that lacks its line
-// end gets one first.
+// end gets one first. A failed append cuts the file back to its old length, so no half
+// line stays behind. Refuses anything but a regular file.
 bool anhaengen(const QString &pfad, const QStringList &zeilen);
 
 // The bytes of the lines, each ended by CR LF; nothing when a line cannot be encoded.
@@ -62,5 +89,34 @@ private:
     qsizetype m_ende = 0;
     bool m_dateiende = false;
 };
+
+// Where the bytes of a write go. The program's own target writes every byte straight to
+// the disk and checks it: a whole-file write goes to a temporary copy that replaces the
+// file only once every byte is on the disk; an append goes to the end of the file and is
+// cut off again when it fails.
+class Schreibziel
+{
+public:
+    virtual ~Schreibziel() = default;
+    virtual bool oeffnen() = 0;
+    // Every byte written through it; a short or failed write ends the write.
+    virtual QIODevice &geraet() = 0;
+    // Brings what was written onto the disk (flush and sync).
+    virtual bool sichern() = 0;
+    // Puts the written bytes in place of the file.
+    virtual bool abschliessen() = 0;
+    // Drops what was written; the file stays as it was before.
+    virtual void verwerfen() = 0;
+};
+
+enum class Schreibart { Ersetzen, Anhaengen };
+
+// The real target of a write.
+std::unique_ptr<Schreibziel> Dateiziel(const QString &pfad, Schreibart art);
+
+// Makes every later write go through the given targets instead (tests hand in targets
+// that fail). An empty function restores the real targets.
+using Schreibzielfabrik = std::function<std::unique_ptr<Schreibziel>(const QString &pfad, Schreibart art)>;
+void SchreibzielfabrikSetzen(Schreibzielfabrik fabrik);
 
 } // namespace Textdatei

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,11 +65,40 @@ QString Vokabelspeicher::protokollDatei() const
     return QDir(m_programmOrdner).filePath(QStringLiteral("Protokoll.lst"));
 }
 
+bool Vokabelspeicher::imSpeicher(const QString &pfad) const
+{
+    QString teil = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    const QString speicher = QDir::cleanPath(QFileInfo(m_vokabelPfad).absoluteFilePath());
+    if (teil != speicher && !teil.startsWith(speicher + QLatin1Char('/')))
+        return true;
+    const QString wurzel = QFileInfo(speicher).canonicalFilePath();
+    if (wurzel.isEmpty())
+        return !QFileInfo(speicher).isSymLink();
+    // The nearest entry on the way up that exists decides; a link that points nowhere
+    // could be written through to anywhere.
+    for (;;) {
+        const QFileInfo info(teil);
+        if (info.exists()) {
+            const QString echt = info.canonicalFilePath();
+            return echt == wurzel || echt.startsWith(wurzel + QLatin1Char('/'));
+        }
+        if (info.isSymLink())
+            return false;
+        const QString oben = info.absolutePath();
+        if (oben == teil)
+            return false;
+        teil = oben;
+    }
+}
+
 std::optional<QString> Vokabelspeicher::sprachOrdner(const QString &sprache) const
 {
     if (!IstSichererName(sprache))
         return std::nullopt;
-    return eintragAufloesen(m_vokabelPfad, sprache);
+    const QString ordner = eintragAufloesen(m_vokabelPfad, sprache);
+    if (!imSpeicher(ordner))
+        return std::nullopt;
+    return ordner;
 }
 
 std::optional<QString> Vokabelspeicher::lektionenDatei(const QString &sprache) const
@@ -76,7 +106,10 @@ std::optional<QString> Vokabelspeicher::lektionenDatei(const QString &sprache) c
     const auto ordner = sprachOrdner(sprache);
     if (!ordner)
         return std::nullopt;
-    return eintragAufloesen(*ordner + QLatin1Char('/'), QStringLiteral("Lektionen.dat"));
+    const QString pfad = eintragAufloesen(*ordner + QLatin1Char('/'), QStringLiteral("Lektionen.dat"));
+    if (!imSpeicher(pfad))
+        return std::nullopt;
+    return pfad;
 }
 
 std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, const QString &lektion) const
@@ -86,7 +119,10 @@ std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, co
     if (!ordner || !IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat"))
         || Windows1252::gross(lektion) == Windows1252::gross(QStringLiteral("Lektionen")))
         return std::nullopt;
-    return eintragAufloesen(*ordner + QLatin1Char('/'), lektion + QStringLiteral(".dat"));
+    const QString pfad = eintragAufloesen(*ordner + QLatin1Char('/'), lektion + QStringLiteral(".dat"));
+    if (!imSpeicher(pfad))
+        return std::nullopt;
+    return pfad;
 }
 
 std::optional<QString> Vokabelspeicher::lektionsDateiIn(const QString &sprachOrdner, const QString &lektion) const
@@ -98,19 +134,57 @@ std::optional<QString> Vokabelspeicher::lektionsDateiIn(const QString &sprachOrd
 
 bool Vokabelspeicher::ListenDateiAnlegen(const QString &ordner, const QString &dateiname) const
 {
+    if (!imSpeicher(ordner))
+        return false;
     const QFileInfo ordnerInfo(ordner);
     if (!ordnerInfo.isDir() && !QDir().mkdir(ordner))
         return false;
     const QString pfad = eintragAufloesen(QDir::cleanPath(ordner) + QLatin1Char('/'), dateiname);
+    if (!imSpeicher(pfad))
+        return false;
     if (QFileInfo::exists(pfad))
         return true;
     return Textdatei::schreiben(pfad, {Kopfzeile()});
 }
 
+void Vokabelspeicher::ResteEntfernen(const QString &ordner) const
+{
+    static const QRegularExpression rest(QStringLiteral("^.+\\.dat\\.[A-Za-z0-9]{6}$"));
+    if (!imSpeicher(ordner))
+        return;
+    const QFileInfoList dateien = QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &datei : dateien) {
+        if (!datei.isSymLink() && rest.match(datei.fileName()).hasMatch())
+            QFile::remove(datei.absoluteFilePath());
+    }
+}
+
+std::optional<QStringList> Vokabelspeicher::dateiLesen(const QString &pfad) const
+{
+    if (!imSpeicher(pfad))
+        return std::nullopt;
+    Textdatei::Lesefehler fehler = Textdatei::Lesefehler::Keiner;
+    auto zeilen = Textdatei::lesen(pfad, Dateigrenze, &fehler);
+    const QString name = QDir::toNativeSeparators(pfad);
+    if (fehler == Textdatei::Lesefehler::KeineDatei) {
+        m_meldungen.zeigen(
+            QStringLiteral("Die Datei \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen.").arg(name),
+            Programmtitel(), Symbol::Fehler);
+    } else if (fehler == Textdatei::Lesefehler::ZuGross) {
+        m_meldungen.zeigen(QStringLiteral("Die Datei \"%1\" ist zu groß (%2 KB, höchstens %3 KB) und wird nicht "
+                                          "gelesen.")
+                               .arg(name)
+                               .arg(QFileInfo(pfad).size() / 1024)
+                               .arg(Dateigrenze / 1024),
+                           Programmtitel(), Symbol::Fehler);
+    }
+    return zeilen;
+}
+
 int Vokabelspeicher::VokabelnZaehlen(const QString &sprache, const QString &lektion) const
 {
     const auto pfad = lektionsDatei(sprache, lektion);
-    const auto zeilen = pfad ? Textdatei::lesen(*pfad) : std::nullopt;
+    const auto zeilen = pfad ? dateiLesen(*pfad) : std::nullopt;
     if (!zeilen) {
         m_meldungen.zeigen(ioFehlerText, QStringLiteral("Fehler 8"), Symbol::Fehler);
         return 0;
@@ -171,7 +245,7 @@ bool Vokabelspeicher::LektionLoeschen(const QString &sprache, const QString &lek
 
 std::optional<QStringList> Vokabelspeicher::listeLesen(const QString &pfad) const
 {
-    auto zeilen = Textdatei::lesen(pfad);
+    auto zeilen = dateiLesen(pfad);
     if (!zeilen)
         return std::nullopt;
     zeilen->removeIf([](const QString &zeile) { return zeile == Kopfzeile() || IstLeer(zeile); });
@@ -180,7 +254,7 @@ std::optional<QStringList> Vokabelspeicher::listeLesen(const QString &pfad) cons
 
 bool Vokabelspeicher::listeSchreiben(const QString &pfad, const QStringList &namen) const
 {
-    return Textdatei::schreiben(pfad, QStringList{Kopfzeile()} + namen);
+    return imSpeicher(pfad) && Textdatei::schreiben(pfad, QStringList{Kopfzeile()} + namen);
 }
 
 std::optional<QList<Vokabel>> Vokabelspeicher::lektionLesen(const QString &sprache, const QString &lektion) const

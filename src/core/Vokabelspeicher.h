@@ -17,10 +17,22 @@ class Meldungen;
 // name that is no plain file name yields no path at all. Names are used exactly as
 // they stand; where the file system tells case apart, a folder or file that differs
 // from the name only in case is found all the same.
+//
+// Nothing is read or written through a symbolic link that leads out of the store (or
+// nowhere): such a language or lesson counts as one with an unsafe name. Only regular
+// files are read, and none larger than Dateigrenze.
 class Vokabelspeicher
 {
 public:
     Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen);
+
+    // The largest list or lesson file read. The program writes at most 1000 entries of
+    // 150 + 150 characters to a lesson (about 300 KB), 500 lesson names to a lesson list
+    // and 50 language names to the language list (well below that); the limit leaves
+    // room for files edited by hand and keeps a stray huge file from being read whole.
+    static constexpr qint64 Dateigrenze = qint64(2) * 1024 * 1024;
+    // The most languages taken from "Sprachen.dat"; the languages dialog adds no more.
+    static constexpr int Sprachgrenze = 50;
 
     const QString &programmOrdner() const { return m_programmOrdner; }
     // The store root, ending with "/".
@@ -60,7 +72,8 @@ public:
     // Deletes a lesson file; false when it is missing or cannot be deleted.
     bool LektionLoeschen(const QString &sprache, const QString &lektion) const;
 
-    // The names of a list file: every line but header lines and blank lines.
+    // The names of a list file: every line but header lines and blank lines. A file that
+    // is no regular file or is larger than Dateigrenze is reported and not read.
     std::optional<QStringList> listeLesen(const QString &pfad) const;
     // Rewrites a list file: the header line, then the names.
     bool listeSchreiben(const QString &pfad, const QStringList &namen) const;
@@ -71,7 +84,17 @@ public:
     // Rewrites a lesson: the header line, then one line per entry.
     bool lektionSchreiben(const QString &sprache, const QString &lektion, const QList<Vokabel> &vokabeln) const;
 
+    // Removes what an interrupted save left in a folder of the store: the temporary copies
+    // of its ".dat" files, named like the file plus "." and six letters or digits.
+    void ResteEntfernen(const QString &ordner) const;
+
+    // False for a path below the store root that leads out of it through a link, or
+    // through a link that points nowhere. Paths outside the store are not its business.
+    bool imSpeicher(const QString &pfad) const;
+
 private:
+    std::optional<QStringList> dateiLesen(const QString &pfad) const;
+
     Meldungen &m_meldungen;
     QString m_programmOrdner;
     QString m_vokabelPfad;

@@ -52,9 +52,16 @@ class TestEinstellungsspeicher final : public Einstellungsspeicher
 public:
     std::optional<QString> lesen(const QString &abschnitt, const QString &schluessel) const override;
     void schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert) override;
+    bool festschreiben() override
+    {
+        ++festgeschrieben;
+        return festschreibenGelingt;
+    }
 
     // "Abschnitt/Schlüssel" → value
     QMap<QString, QString> werte;
+    int festgeschrieben = 0;
+    bool festschreibenGelingt = true;
 };
 
 class TestUhr final : public Uhr

@@ -1,0 +1,96 @@
+#include "Abbruchdaten.h"
+#include "Testhaupt.h"
+#include "Testumgebung.h"
+
+#include "core/Vokabelspeicher.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+// A save killed at any moment: a helper process saves the store's files in a loop and is
+// killed (SIGKILL where there are signals) at random moments. Every file is then its
+// complete old or complete new version, and start-up removes what the killed save left.
+class tst_Abbruch : public QObject
+{
+    Q_OBJECT
+
+    struct Datei
+    {
+        QString pfad;
+        QByteArray fassungen[2];
+    };
+
+    static QList<Datei> dateien()
+    {
+        using namespace Abbruchdaten;
+        QList<Datei> liste{{QStringLiteral("Vokabeln/Sprachen.dat"), {}},
+                           {QStringLiteral("Vokabeln/Englisch/Lektionen.dat"), {}},
+                           {QStringLiteral("Vokabeln/Englisch/Lektion.dat"), {}},
+                           {QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat"), {}}};
+        for (int v = 0; v < 2; ++v) {
+            QStringList lektion;
+            for (const Vokabel &vokabel : vokabeln(v))
+                lektion.append(ZeileAusVokabel(vokabel));
+            liste[0].fassungen[v] = Testumgebung::datei(QStringList{Kopfzeile()} + sprachen(v));
+            liste[1].fassungen[v] = Testumgebung::datei(QStringList{Kopfzeile()} + lektionen(v));
+            liste[2].fassungen[v] = Testumgebung::datei(QStringList{Kopfzeile()} + lektion);
+            liste[3].fassungen[v] = Testumgebung::datei(QStringList{Kopfzeile()} + kasten(v));
+        }
+        return liste;
+    }
+
+private slots:
+    void todMittenImSpeichern()
+    {
+        Testumgebung t;
+        const QList<Datei> liste = dateien();
+        for (const Datei &datei : liste)
+            t.dateiSchreiben(datei.pfad, datei.fassungen[0]);
+
+        const int toetungen = 300;
+        int heil = 0;
+        int neu = 0;
+        int reste = 0;
+        QRandomGenerator zufall(20261213);
+        for (int i = 0; i < toetungen; ++i) {
+            QProcess helfer;
+            helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), {t.programmOrdner()});
+            QVERIFY(helfer.waitForStarted(10000));
+            QVERIFY(helfer.waitForReadyRead(10000));
+            QCOMPARE(helfer.readLine(), QByteArray("los\n"));
+            QThread::usleep(zufall.bounded(30000));
+            helfer.kill();
+            QVERIFY(helfer.waitForFinished(10000));
+            QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+
+            for (const Datei &datei : liste) {
+                const QByteArray inhalt = t.dateiLesen(datei.pfad);
+                QVERIFY2(inhalt == datei.fassungen[0] || inhalt == datei.fassungen[1],
+                         qPrintable(QStringLiteral("%1 after kill %2: %3 bytes, neither version")
+                                        .arg(datei.pfad)
+                                        .arg(i + 1)
+                                        .arg(inhalt.size())));
+                ++heil;
+                if (inhalt == datei.fassungen[1])
+                    ++neu;
+            }
+            for (const QString &ordner : {QStringLiteral("Vokabeln"), QStringLiteral("Vokabeln/Englisch")})
+                reste +=
+                    static_cast<int>(QDir(t.pfad(ordner)).entryList({QStringLiteral("*.dat.*")}, QDir::Files).size());
+        }
+        qInfo("%d kills, %d files checked, all intact (%d in the new version); %d temporary copies left behind",
+              toetungen, heil, neu, reste);
+        QVERIFY(neu > 0);
+
+        // Start-up clears what the killed saves left and reads the files as they are.
+        t.starten();
+        for (const QString &ordner : {QStringLiteral("Vokabeln"), QStringLiteral("Vokabeln/Englisch")})
+            QCOMPARE(QDir(t.pfad(ordner)).entryList({QStringLiteral("*.dat.*")}, QDir::Files), QStringList());
+        QVERIFY(t.umgebung().katalog.sprachen().ListenIndex(QStringLiteral("Englisch")) >= 0);
+    }
+};
+
+LEXIBOR_GUILESS_TEST_MAIN(tst_Abbruch)
+#include "tst_abbruch.moc"
