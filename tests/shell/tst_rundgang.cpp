@@ -14,6 +14,14 @@
 #include "exchange/ui/frmImport.h"
 #include "exchange/ui/frmLektionExistiertBereits.h"
 #include "exchange/ui/frmOrdnerWaehlen.h"
+#include "practice/ui/frmMemory.h"
+#include "practice/ui/frmMemoryEinstellungen.h"
+#include "practice/ui/frmMixer.h"
+#include "practice/ui/frmMultipleChoice.h"
+#include "search/Suchlauf.h"
+#include "search/Suchtreffer.h"
+#include "search/ui/frmSuchen.h"
+#include "search/ui/frmSuchergebnisse.h"
 #include "shell/frmHaupt.h"
 #include "shell/frmSplash.h"
 #include "shell/frmWelcome.h"
@@ -99,6 +107,28 @@ QList<Fenster> alleFenster()
          },
          10},
         {"frmOrdnerWaehlen", [](Umgebung &u) -> QWidget * { return new frmOrdnerWaehlen(u, QDir::tempPath()); }, 20},
+        {"frmMixer",
+         [](Umgebung &u) -> QWidget * {
+             return new frmMixer(u, [](QWidget *, const QStringList &, const QStringList &) {});
+         },
+         23},
+        {"frmMultipleChoice", [](Umgebung &u) -> QWidget * { return new frmMultipleChoice(u); }, 24},
+        {"frmMemory", [](Umgebung &u) -> QWidget * { return new frmMemory(u); }, 21},
+        {"frmMemoryEinstellungen", [](Umgebung &u) -> QWidget * { return new frmMemoryEinstellungen(u); }, 22},
+        {"frmSuchen", [](Umgebung &u) -> QWidget * { return new frmSuchen(u); }, 16},
+        {"frmSuchergebnisse",
+         [](Umgebung &u) -> QWidget * {
+             static Suchtreffer treffer;
+             treffer.leeren();
+             treffer.lektionenSetzen({{QStringLiteral("Englisch"), QStringLiteral("Tiere")}});
+             treffer.anhaengen("the house [the home]", 0);
+             treffer.anhaengen("the dog", 0);
+             Suchkriterien kriterien;
+             kriterien.ausdruck = QStringLiteral("h");
+             kriterien.sprachen = {QStringLiteral("Englisch")};
+             return new frmSuchergebnisse(u, treffer, kriterien);
+         },
+         17},
     };
 }
 

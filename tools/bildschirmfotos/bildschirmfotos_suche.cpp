@@ -2,7 +2,7 @@
 // while a long search runs, and the results with many hits. Runs on the offscreen
 // platform over a generated store (see bench/suchspeicher_erzeugen.cpp):
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/suchfotos /work/suchspeicher /tmp/fotos
+//   QT_QPA_PLATFORM=offscreen build/tools/bildschirmfotos/bildschirmfotos_suche /work/suchspeicher /tmp/fotos
 #include "Testdienste.h"
 
 #include "core/Start.h"
