@@ -36,6 +36,7 @@
 #include "widgets/frmSonderzeichen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 
@@ -164,6 +165,31 @@ void gezeigt(QWidget *fenster, const std::function<void(QWidget *)> &aktion)
     fenster->close();
 }
 
+// Works a control only through what a screen reader has of it: its accessible interface.
+QAccessibleInterface *zugang(QWidget *fenster, const QString &name)
+{
+    auto *w = fenster->findChild<QWidget *>(name);
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+void druecken(QWidget *fenster, const QString &name)
+{
+    QAccessibleInterface *knopf = zugang(fenster, name);
+    QVERIFY2(knopf && knopf->actionInterface(), qPrintable(name));
+    knopf->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QString vorlesen(QWidget *fenster, const QString &name)
+{
+    QAccessibleInterface *feld = zugang(fenster, name);
+    if (!feld)
+        return QString();
+    if (QAccessibleTextInterface *text = feld->textInterface())
+        return text->text(0, text->characterCount());
+    const QString wert = feld->text(QAccessible::Value);
+    return wert.isEmpty() ? feld->text(QAccessible::Name) : wert;
+}
+
 } // namespace
 
 // A walk through every window: each interactive control has a name a screen reader can
@@ -192,6 +218,58 @@ private slots:
         QStringList fehlend;
         gezeigt(fenster.get(), [&](QWidget *w) { fehlend = ZugaenglichkeitPruefen(w); });
         QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
+    }
+
+    // A whole test through the accessibility interface alone: the main window's button
+    // starts it, each question is read, each answer written and checked, and the result is
+    // read and closed, without a mouse click or key press.
+    void abfrageNurUeberZugaenglichkeit()
+    {
+        Testumgebung t;
+        vorbereiten(t);
+        t.umgebung().einstellungen.BerichtungsWindow = 0;
+        t.umgebung().einstellungen.Fehlerkasten = 0;
+        const QMap<QString, QString> antworten{
+            {"das Haus", "the house"}, {"der Hund", "the dog"}, {"die Katze", "the mouse"}};
+        frmHaupt haupt(t.umgebung());
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+
+        QStringList gelesen;
+        QString richtig;
+        QString falsch;
+        std::unique_ptr<Modal> ergebnisWarten;
+        Modal test([&](QWidget *abfrage) {
+            QCOMPARE(abfrage->objectName(), QStringLiteral("frmAbfrage"));
+            for (int i = 0; i < 3; ++i) {
+                const QString frage = vorlesen(abfrage, QStringLiteral("txtDeutsch"));
+                gelesen.append(frage);
+                QAccessibleInterface *feld = zugang(abfrage, QStringLiteral("txtSprache"));
+                QVERIFY(feld && feld->editableTextInterface());
+                feld->editableTextInterface()->insertText(0, antworten.value(frage));
+                if (i == 2) {
+                    // The result follows once the test dialog has closed.
+                    ergebnisWarten = std::make_unique<Modal>([&](QWidget *ergebnis) {
+                        QCOMPARE(ergebnis->objectName(), QStringLiteral("frmResults"));
+                        richtig = vorlesen(ergebnis, QStringLiteral("lblRichtig"));
+                        falsch = vorlesen(ergebnis, QStringLiteral("lblFalsch"));
+                        druecken(ergebnis, QStringLiteral("btnOK"));
+                    });
+                }
+                // A pressed button clicks a moment later, as it shows the press.
+                druecken(abfrage, QStringLiteral("btnÜberprüfen"));
+                if (i < 2)
+                    QTRY_VERIFY(vorlesen(abfrage, QStringLiteral("txtDeutsch")) != frage);
+            }
+        });
+        druecken(&haupt, QStringLiteral("btnAbfrage"));
+        QTRY_VERIFY(test.ausgefuehrt());
+        gelesen.sort();
+        QCOMPARE(gelesen, QStringList({"das Haus", "der Hund", "die Katze"}));
+        QTRY_COMPARE(richtig, QStringLiteral("2"));
+        QCOMPARE(falsch, QStringLiteral("1"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        haupt.close();
     }
 
     void splashZugaenglich()
