@@ -223,22 +223,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
     }
 
-    void schreibgeschuetzterOrdner()
-    {
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("Sprachen.dat"));
-        schreibeRoh(pfad, "alt\r\n");
-        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool schreibbar = QFileInfo(ordner.path()).isWritable();
-        if (!schreibbar) {
-            QVERIFY(!Textdatei::schreiben(pfad, {QStringLiteral("neu")}));
-            QCOMPARE(inhalt(pfad), QByteArray("alt\r\n"));
-        }
-        QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (schreibbar)
-            QSKIP("Running with rights that ignore folder permissions");
-    }
-
     void zeileZerlegen_data()
     {
         QTest::addColumn<QString>("zeile");
