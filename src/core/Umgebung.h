@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Antworten.h"
 #include "core/Einstellungen.h"
 #include "core/Katalog.h"
 #include "core/Vokabelspeicher.h"
@@ -19,4 +20,6 @@ public:
     Vokabelspeicher speicher;
     Einstellungen einstellungen;
     Katalog katalog;
+    // Every judged answer of every typed test passes here.
+    Antwortverteiler antworten;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// One judged answer of a typed test (a lesson, the error box, the mixer, a review): the entry
+// as its lesson line holds it, the side the learner typed and how it was judged.
+struct GegebeneAntwort
+{
+    QString sprache;
+    // The entry's two sides exactly as its lesson line holds them, further meanings included.
+    QString deutsch;
+    QString fremd;
+    // The learner typed the foreign side (was asked the German one).
+    bool fremdGetippt = true;
+    bool richtig = false;
+    // The answer box started with the first letter of the answer.
+    bool hinweis = false;
+    // The time limit ran out while this entry was asked; such an answer is wrong.
+    bool zeitablauf = false;
+    // A right answer the learner marked as easy (only the review offers that).
+    bool leicht = false;
+    QDateTime zeit;
+};
+
+// Whoever needs every answer (the review history) listens here.
+class Antwortbeobachter
+{
+public:
+    virtual ~Antwortbeobachter() = default;
+    virtual void AntwortGegeben(const GegebeneAntwort &antwort) = 0;
+};
+
+// The one point every judged answer passes on its way out of a test session.
+class Antwortverteiler
+{
+public:
+    void anmelden(Antwortbeobachter *beobachter)
+    {
+        if (!m_beobachter.contains(beobachter))
+            m_beobachter.append(beobachter);
+    }
+    void abmelden(Antwortbeobachter *beobachter) { m_beobachter.removeAll(beobachter); }
+    void melden(const GegebeneAntwort &antwort) const
+    {
+        for (Antwortbeobachter *beobachter : m_beobachter)
+            beobachter->AntwortGegeben(antwort);
+    }
+
+private:
+    QList<Antwortbeobachter *> m_beobachter;
+};
