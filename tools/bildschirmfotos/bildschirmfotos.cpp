@@ -27,8 +27,9 @@ void beispielSpeicher(Testumgebung &t)
                {QStringLiteral("das Zimmer"), QStringLiteral("room")},
                {QStringLiteral("die Küche"), QStringLiteral("kitchen")},
                {QStringLiteral("der Garten"), QStringLiteral("garden")}});
-    t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 2 - Tiere"),
-              {{QStringLiteral("der Hund"), QStringLiteral("dog")}, {QStringLiteral("die Katze"), QStringLiteral("cat")}});
+    t.lektion(
+        QStringLiteral("Englisch"), QStringLiteral("Lektion 2 - Tiere"),
+        {{QStringLiteral("der Hund"), QStringLiteral("dog")}, {QStringLiteral("die Katze"), QStringLiteral("cat")}});
     t.lektion(QStringLiteral("Englisch"), QStringLiteral("Unregelmäßige Verben"),
               {{QStringLiteral("gehen"), QStringLiteral("go [went] [gone]")}});
     t.lektion(QStringLiteral("Französisch"), QStringLiteral("Lektion 1"),
@@ -36,13 +37,12 @@ void beispielSpeicher(Testumgebung &t)
     QStringList log;
     for (int i = 0; i < 6; ++i) {
         const int falsch = i % 3;
-        log.append(QStringList{QStringLiteral("Anna"), QStringLiteral("Englisch"),
-                               QStringLiteral("Lektion %1 - Haus").arg(i % 2 + 1), QString::number(10 - falsch),
-                               QString::number(falsch), QStringLiteral("10"),
-                               QStringLiteral("%1%").arg(100 - 10 * falsch), QString::number(1 + falsch),
-                               QStringLiteral("00:0%1:35 Stunde(n)").arg(i + 1), QStringLiteral("9 Sekunde(n)"),
-                               QStringLiteral("18:2%1:00").arg(i),
-                               QStringLiteral("%1.12.2026").arg(i + 1, 2, 10, QLatin1Char('0'))}
+        log.append(QStringList{
+            QStringLiteral("Anna"), QStringLiteral("Englisch"), QStringLiteral("Lektion %1 - Haus").arg(i % 2 + 1),
+            QString::number(10 - falsch), QString::number(falsch), QStringLiteral("10"),
+            QStringLiteral("%1%").arg(100 - 10 * falsch), QString::number(1 + falsch),
+            QStringLiteral("00:0%1:35 Stunde(n)").arg(i + 1), QStringLiteral("9 Sekunde(n)"),
+            QStringLiteral("18:2%1:00").arg(i), QStringLiteral("%1.12.2026").arg(i + 1, 2, 10, QLatin1Char('0'))}
                        .join(QLatin1Char('@')));
     }
     t.dateiSchreiben(QStringLiteral("Protokoll.lst"), Testumgebung::datei(log));
