@@ -1,8 +1,8 @@
 #include "core/Umgebung.h"
 
-Umgebung::Umgebung(const QString &programmOrdner, const Dienste &dienste)
-    : dienste(dienste)
-    , speicher(programmOrdner, dienste.meldungen)
-    , katalog(speicher, dienste.meldungen)
+Umgebung::Umgebung(const QString &programmOrdner, const Dienste &alleDienste)
+    : dienste(alleDienste)
+    , speicher(programmOrdner, alleDienste.meldungen)
+    , katalog(speicher, alleDienste.meldungen)
 {
 }

@@ -56,7 +56,7 @@ QChar gross(QChar zeichen)
 {
     if (const auto b = byteFuer(zeichen.unicode())) {
         const auto g = grossBytes[static_cast<unsigned char>(*b)];
-        return (g >= 0x80 && g < 0xA0) ? QChar(obereHaelfte[g - 0x80]) : QChar(g);
+        return (g >= 0x80 && g < 0xA0) ? QChar(obereHaelfte[g - 0x80]) : QChar(char16_t{g});
     }
     // Outside the code page: a mapping to one UTF-16 unit only, so the length stays.
     const char32_t g = QChar::toUpper(static_cast<char32_t>(zeichen.unicode()));
@@ -78,7 +78,7 @@ QString dekodieren(QByteArrayView bytes)
     QChar *ziel = text.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        *ziel++ = (b >= 0x80 && b < 0xA0) ? QChar(obereHaelfte[b - 0x80]) : QChar(b);
+        *ziel++ = (b >= 0x80 && b < 0xA0) ? QChar(obereHaelfte[b - 0x80]) : QChar(char16_t{b});
     }
     return text;
 }

@@ -61,10 +61,10 @@ const QRegularExpression &kommentar()
 }
 
 // The text a reader sees: no comments, no tags, entities resolved, white space collapsed.
-QString klartext(const QString &html)
+QString klartext(const QString &seite)
 {
     static const QRegularExpression marke(QStringLiteral("<[^>]*>"));
-    QString text = html;
+    QString text = seite;
     text.remove(kommentar());
     text.replace(marke, QStringLiteral(" "));
     return entitaetenAufloesen(text).simplified();

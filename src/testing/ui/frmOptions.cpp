@@ -41,9 +41,9 @@ QLabel *erklaerung(const QString &text, QWidget *parent)
     return label;
 }
 
-QGroupBox *rahmen(const QString &titel, QWidget *parent, QVBoxLayout *&layout)
+QGroupBox *rahmen(const QString &ueberschrift, QWidget *parent, QVBoxLayout *&layout)
 {
-    auto *box = new QGroupBox(titel, parent);
+    auto *box = new QGroupBox(ueberschrift, parent);
     layout = new QVBoxLayout(box);
     return box;
 }

@@ -74,9 +74,9 @@ private:
 
 } // namespace
 
-Schreibfehler::Schreibfehler(Art art, qint64 nachBytes)
-    : art(art)
-    , nachBytes(nachBytes)
+Schreibfehler::Schreibfehler(Art fehlerart, qint64 bytesVorDemFehler)
+    : art(fehlerart)
+    , nachBytes(bytesVorDemFehler)
 {
     Textdatei::SchreibzielfabrikSetzen([this](const QString &pfad, Textdatei::Schreibart schreibart) {
         return std::make_unique<Fehlziel>(*this, Textdatei::Dateiziel(pfad, schreibart));
