@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Lexibor need on Debian, if missing.
+# Installs what Lexibor needs on Debian, if missing.
+#   tools/abhaengigkeiten.sh               what building and running the program needs
+#   tools/abhaengigkeiten.sh --entwickler  that, and what the tests, sanitizers, fuzzing,
+#                                          screenshots and the format check add
 set -euo pipefail
 
-pakete=(cmake ninja-build g++ clang-14 libclang-rt-14-dev qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth poppler-utils)
+# Building and running the program. A new Qt module the program links goes here.
+programm=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev)
+
+# Developers and CI: clang with its sanitizer and libFuzzer runtimes, an X server for checks
+# in real windows, pdftoppm for the print previews, the compiler cache and clang-format.
+# A test oracle or tool only the tests use goes here.
+entwickler=(clang-14 libclang-rt-14-dev xvfb xauth poppler-utils ccache clang-format)
+
+pakete=("${programm[@]}")
+case "${1:-}" in
+  "") ;;
+  --entwickler) pakete+=("${entwickler[@]}") ;;
+  *)
+    echo "Usage: $0 [--entwickler]" >&2
+    exit 2
+    ;;
+esac
+
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")

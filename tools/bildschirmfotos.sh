@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel="${1:-docs/bilder}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset entwickler >/dev/null
 cmake --build build --target bildschirmfotos_readme
 # Offscreen draws the windows without a window manager; a fixed resolution keeps the
 # pictures alike from one machine to the next.

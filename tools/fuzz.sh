@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz/ (clang) and runs each for a fixed time.
+# Builds the libFuzzer targets in build-fuzz/ (preset fuzz, clang) and runs each for a fixed time.
 #   tools/fuzz.sh [seconds per target, default 15]
 # Each target starts from its seeds (tests/data) plus what earlier runs kept in
 # build-fuzz/korpus/<target>/. A finding stops the script with the target's report; the
@@ -8,12 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sekunden=${1:-15}
-export CC=${CC:-clang-14} CXX=${CXX:-clang++-14}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIBOR_WERROR=ON -DLEXIBOR_FUZZ=ON \
-  -DLEXIBOR_TESTS=OFF -DLEXIBOR_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target lexibor_fuzz_alle
+# The preset builds the domain code and the fuzz targets only: no window, no test.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
