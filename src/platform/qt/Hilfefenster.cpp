@@ -1,7 +1,6 @@
 #include "platform/qt/Hilfefenster.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,8 +22,8 @@
 
 namespace {
 
-constexpr int AnkerRolle = Qt::UserRole;
-constexpr int StichwortRolle = Qt::UserRole + 1;
+constexpr int ankerRolle = Qt::UserRole;
+constexpr int stichwortRolle = Qt::UserRole + 1;
 
 const QString Schema = QStringLiteral("thema");
 
@@ -137,7 +136,7 @@ QWidget *Hilfefenster::inhaltsseite()
     m_trvInhalt->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_trvInhalt->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aktuell) {
-                const QString anker = aktuell.data(AnkerRolle).toString();
+                const QString anker = aktuell.data(ankerRolle).toString();
                 if (!anker.isEmpty() && Themenanzeige::adresse(anker) != m_anzeige->source())
                     themaZeigen(anker);
             });
@@ -170,7 +169,7 @@ QWidget *Hilfefenster::indexseite()
     m_index = new QStandardItemModel(this);
     m_indexFilter = new QSortFilterProxyModel(this);
     m_indexFilter->setSourceModel(m_index);
-    m_indexFilter->setFilterRole(StichwortRolle);
+    m_indexFilter->setFilterRole(stichwortRolle);
     m_indexFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_lstIndex = themenliste(seite, QStringLiteral("lstIndex"), m_indexFilter);
     connect(m_txtStichwort, &QLineEdit::textChanged, this, &Hilfefenster::indexFiltern);
@@ -219,7 +218,7 @@ void Hilfefenster::dateiSetzen(const Hilfedatei &datei)
     const QIcon seite = style()->standardIcon(QStyle::SP_FileIcon);
     const auto eintrag = [&](const Hilfeinhalt &e) {
         auto *item = new QStandardItem(e.anker.isEmpty() ? buch : seite, e.titel);
-        item->setData(e.anker, AnkerRolle);
+        item->setData(e.anker, ankerRolle);
         item->setToolTip(e.titel);
         return item;
     };
@@ -241,8 +240,8 @@ void Hilfefenster::dateiSetzen(const Hilfedatei &datei)
             || (i + 1 < woerter.size() && woerter.at(i + 1).wort.compare(w.wort, Qt::CaseInsensitive) == 0);
         const Hilfethema *thema = m_datei.thema(w.anker);
         auto *item = new QStandardItem(mehrfach ? w.wort + QStringLiteral(" – ") + thema->titel : w.wort);
-        item->setData(w.anker, AnkerRolle);
-        item->setData(w.wort, StichwortRolle);
+        item->setData(w.anker, ankerRolle);
+        item->setData(w.wort, stichwortRolle);
         item->setToolTip(thema->titel);
         m_index->appendRow(item);
     }
@@ -288,7 +287,7 @@ QUrl Hilfefenster::quelle() const
 void Hilfefenster::inhaltAuswaehlen(const QString &anker)
 {
     const QModelIndexList gefunden = anker.isEmpty() ? QModelIndexList()
-                                                     : m_inhalt->match(m_inhalt->index(0, 0), AnkerRolle, anker, 1,
+                                                     : m_inhalt->match(m_inhalt->index(0, 0), ankerRolle, anker, 1,
                                                                        Qt::MatchExactly | Qt::MatchRecursive);
     const QSignalBlocker sperre(m_trvInhalt->selectionModel());
     if (gefunden.isEmpty()) {
@@ -318,7 +317,7 @@ void Hilfefenster::suchen()
     for (const Hilfetreffer &t : treffer) {
         const Hilfethema &thema = m_datei.themen().at(t.thema);
         auto *item = new QStandardItem(thema.titel);
-        item->setData(thema.anker, AnkerRolle);
+        item->setData(thema.anker, ankerRolle);
         item->setToolTip(t.anzahl == 1 ? QStringLiteral("1 Fundstelle")
                                        : QStringLiteral("%1 Fundstellen").arg(t.anzahl));
         m_treffer->appendRow(item);
@@ -337,7 +336,7 @@ void Hilfefenster::suchen()
 
 void Hilfefenster::gewaehlt(const QModelIndex &index)
 {
-    const QString anker = index.data(AnkerRolle).toString();
+    const QString anker = index.data(ankerRolle).toString();
     if (anker.isEmpty())
         return;
     const bool aussuche = index.model() == m_treffer;
