@@ -3,6 +3,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "core/Grenzen.h"
 #include "core/Textdatei.h"
 #include "core/Zeilen.h"
 #include "exchange/Buendel.h"
@@ -451,7 +452,7 @@ private slots:
         if (fixture == "link-kro")
             QVERIFY(QFile::link(draussen + "/alt.Kro", quelle + "/K/Ding.Kro"));
         if (fixture == "riesig") {
-            riesig = Testumgebung::datei({Kopfzeile()}) + QByteArray(Buendel::hoechstgroesseLektion, 'a');
+            riesig = Testumgebung::datei({Kopfzeile()}) + QByteArray(hoechstgroesseBuendellektion, 'a');
             schreiben(quelle + "/B/Riesig.dat", riesig);
         }
 

@@ -1,11 +1,13 @@
 #include "testing/ui/frmAbfrage.h"
 
+#include "core/Grenzen.h"
 #include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
 #include "platform/Meldungen.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
 #include "testing/ui/frmResults.h"
+#include "widgets/Benannt.h"
 #include "widgets/Bilder.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
@@ -28,9 +30,8 @@
 namespace {
 
 constexpr int hilfethema = 4;
-constexpr int antwortLaenge = 150;
-// Lines of the question box: enough for the longest side an entry may hold (150
-// characters), also where a long compound has to be broken inside.
+// Lines of the question box: enough for the longest side an entry may hold
+// (hoechstlaengeSeite), also where a long compound has to be broken inside.
 constexpr int fragezeilen = 4;
 
 QString titel()
@@ -41,12 +42,6 @@ QString titel()
 QString jaNein(int flag)
 {
     return flag == 0 ? QStringLiteral("NEIN") : QStringLiteral("JA");
-}
-
-QLabel *benannt(QLabel *label, const QString &name)
-{
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -90,7 +85,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     m_lblSprache = benannt(new QLabel(ueberpruefenRahmen), QStringLiteral("lblSprache"));
     m_txtSprache = new QLineEdit(ueberpruefenRahmen);
     m_txtSprache->setObjectName(QStringLiteral("txtSprache"));
-    m_txtSprache->setMaxLength(antwortLaenge);
+    m_txtSprache->setMaxLength(hoechstlaengeSeite);
     m_txtSprache->installEventFilter(this);
     m_lblDeutsch->setBuddy(m_txtDeutsch);
     m_lblSprache->setBuddy(m_txtSprache);
