@@ -630,6 +630,9 @@ private slots:
         QVERIFY(!e.fehler);
         QCOMPARE(e.importiert, 1);
         QCOMPARE(gelistet(t, "Ziel"), QStringList{"Auto"});
+        QCOMPARE(Import::VollMeldung(), QStringLiteral("Es existieren bereits 500 Lektionen.\nWeitere können nicht "
+                                                       "hinzugefügt werden.\nDer Lektionsimport wird daher an "
+                                                       "dieser Stelle abgebrochen."));
     }
 
     // A write that fails part-way leaves the list and the lesson files in step.

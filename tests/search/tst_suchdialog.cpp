@@ -244,6 +244,7 @@ private slots:
                  QStringLiteral("Bitte gib den Ausdruck ein, nach dem gesucht werden soll."));
         QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Vokabel suchen"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtAusdruck"));
+        QCOMPARE(Kind<QLineEdit>(&dialog, QStringLiteral("txtAusdruck"))->maxLength(), 150);
 
         // A language that is not in the list: message, no search, the focus back in the box.
         auto *box = Kind<QComboBox>(&dialog, QStringLiteral("comSuchenIn"));

@@ -383,6 +383,7 @@ private slots:
             QCOMPARE(text(w, "lblSchreibungBeachten"), QStringLiteral("NEIN"));
             QCOMPARE(text(w, "lblMuddled"), QStringLiteral("JA"));
             auto *feld = Kind<QLineEdit>(w, "txtSprache");
+            QCOMPARE(feld->maxLength(), 150);
             QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the dog"));
             QCOMPARE(feld->text(), QStringLiteral("d"));
             QCOMPARE(feld->cursorPosition(), 1);
