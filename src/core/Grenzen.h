@@ -57,8 +57,8 @@ inline constexpr int hoechstlaengeSpielername = 50;
 // A bundle's name, which becomes the name of its index file and folder.
 inline constexpr int hoechstlaengeBezeichnung = 50;
 
-// Files read, in bytes. Larger files are reported and not read at all, so a stray huge
-// file is never read whole.
+// Files read, in bytes. A larger file is not read at all, so a stray huge file is never
+// read whole.
 
 // A list or lesson file of the store. The largest lesson the program writes, every side
 // at its longest and at most three bytes a character, stays far below it; the rest is
