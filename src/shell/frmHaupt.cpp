@@ -4,6 +4,7 @@
 #include "core/Start.h"
 #include "core/Umgebung.h"
 #include "core/ui/Einstieg.h"
+#include "platform/qt/Qtteile.h"
 #include "shell/Befehlstabelle.h"
 #include "shell/Befehlstasten.h"
 #include "shell/Listenfelder.h"
@@ -88,6 +89,8 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     menusAnlegen();
     werkzeugleisteAnlegen();
     kontextmenusAnlegen();
+    // The buttons Qt shows when the window is too narrow for the menu bar or the tool bar.
+    QtTeileBenennen(this);
     QList<QAction *> aktionen;
     for (const auto &[befehl, aktion] : m_aktionen)
         aktionen.append(aktion);
