@@ -126,6 +126,8 @@ private slots:
         e.BerichtungsWindow = berichtigung;
         e.AkustischSignalisieren = akustisch;
         t.zufall.zahlen = {wahl(1, 5), wahl(2, 5), wahl(0, 3)};
+        // Choosing is no typed answer: nothing reaches the answer observers.
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
         QString falsch;
         QString info;
         QString richtig;
@@ -164,6 +166,7 @@ private slots:
             QVERIFY(richtig.contains(QStringLiteral("fremd1")));
         }
         QCOMPARE(t.meldungen.signaltoene, toene);
+        QVERIFY(beobachter.antworten.isEmpty());
     }
 
     void automatischePruefung()

@@ -393,6 +393,7 @@ private slots:
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         t.umgebung().einstellungen.BerichtungsWindow = 0;
         t.meldungen.antworten = {Antwort::Nein, Antwort::Ja};
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
         const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("falsch"));
             klicken(w, QStringLiteral("btnAbbrechen"));
@@ -417,6 +418,44 @@ private slots:
         QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")));
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{"Lektion 1"});
+        // The two answers given; neither question nor the entry left on screen is one.
+        QCOMPARE(beobachter.antworten.size(), 2);
+    }
+
+    // The dialog passes on every answer the learner gives through the session: a right one
+    // typed over the first-letter hint, a wrong one with its correction, and the entry on
+    // screen when the time runs out; the entry never shown is no answer.
+    void antwortenErreichenDenBeobachter()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5, true);
+        e.ErsterBuchstabe = 1;
+        e.Fehlerkasten = 0;
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *feld = Kind<QLineEdit>(w, "txtSprache");
+            t.uhr.vorstellen(4);
+            QTest::keyClicks(feld, QStringLiteral("he home"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            QCOMPARE(beobachter.antworten.size(), 1);
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                // Judged and passed on before the correction shows.
+                QCOMPARE(beobachter.antworten.size(), 2);
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            QTest::keyClicks(feld, QStringLiteral("he cat"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            t.uhr.vorstellen(3);
+            for (int i = 0; i < 6; ++i)
+                w->ZeitlimitTakt();
+        });
+        QCOMPARE(beobachter.zeilen(),
+                 QStringList({"Englisch: das Haus @ the house [the home] [the building], fremd getippt, richtig, "
+                              "Hinweis, 14:05:13",
+                              "Englisch: der Hund @ the dog, fremd getippt, falsch, Hinweis, 14:05:13",
+                              "Englisch: die Katze @ the cat, fremd getippt, falsch, Hinweis, Zeitablauf, 14:05:16"}));
     }
 
     void fehlerkastenAbfragen_data()
@@ -1039,7 +1078,7 @@ private slots:
             klicken(w, QStringLiteral("btnAbbrechen"));
         });
 
-        frmFehlerkastenAktualisierung aktualisierung(t.umgebung(), {}, false);
+        frmFehlerkastenAktualisierung aktualisierung{Fehlerkastenarbeit()};
         aktualisierung.show();
         aktualisierung.FortschrittZeigen(
             {QStringLiteral("Noch nicht vorhandene Einträge werden hinzugefügt"), 40, 100});
