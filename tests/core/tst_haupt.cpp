@@ -439,10 +439,13 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), ziel);
 
         QString geoeffnet;
-        Modal m([&](QWidget *dialog) {
-            geoeffnet = dialog->objectName();
-            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
-        });
+        // F1 opens the help window, which is no dialog.
+        Modal m(
+            [&](QWidget *dialog) {
+                geoeffnet = dialog->objectName();
+                qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+            },
+            fenster.isEmpty() ? Modal::Erwartung::Vielleicht : Modal::Erwartung::Muss);
         QTest::keyClick(QApplication::focusWidget(), taste.key(), taste.keyboardModifiers());
         QCOMPARE(geoeffnet, fenster);
         if (meldung == QLatin1String("Hilfe")) {
@@ -810,15 +813,11 @@ private slots:
         f.oeffnen();
         f.haupt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.haupt.get()));
-        QString offen;
-        QTimer::singleShot(100, f.haupt.get(), [&] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                offen = popup->objectName();
-                popup->close();
-            }
-        });
         QTest::keyClick(f.haupt.get(), Qt::Key_V, Qt::AltModifier);
-        QTRY_COMPARE(offen, QStringLiteral("mnuVokabeln"));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget *popup = QApplication::activePopupWidget();
+        QCOMPARE(popup->objectName(), QStringLiteral("mnuVokabeln"));
+        popup->close();
     }
 
     void hilfeUndVerweise()

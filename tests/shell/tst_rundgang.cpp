@@ -89,7 +89,7 @@ QList<Fenster> alleFenster()
          0},
         {"frmResults", [](Umgebung &u) -> QWidget * { return new frmResults(u); }, 13},
         {"frmFehlerkastenAktualisierung",
-         [](Umgebung &u) -> QWidget * { return new frmFehlerkastenAktualisierung(u, {}, false); }, 0},
+         [](Umgebung &) -> QWidget * { return new frmFehlerkastenAktualisierung(Fehlerkastenarbeit()); }, 0},
         {"frmProtokoll", [](Umgebung &u) -> QWidget * { return new frmProtokoll(u); }, 12},
         {"frmOptions", [](Umgebung &u) -> QWidget * { return new frmOptions(u); }, 11},
         {"frmSprache", [](Umgebung &u) -> QWidget * { return new frmSprache(u); }, 15},
