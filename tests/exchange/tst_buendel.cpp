@@ -163,7 +163,9 @@ private slots:
         QTest::addColumn<bool>("erlaubt");
         QTest::newRow("plain") << "Tiere 1" << true;
         QTest::newRow("umlauts") << "Gemüse und Obst" << true;
-        QTest::newRow("dots inside") << "Lektion 1.2" << true;
+        QTest::newRow("full stop inside") << "Lektion 1.2" << false;
+        QTest::newRow("full stop at the end") << "Ende." << false;
+        QTest::newRow("at sign") << "a@b" << false;
         QTest::newRow("150") << QString(150, QLatin1Char('x')) << true;
         QTest::newRow("151") << QString(151, QLatin1Char('x')) << false;
         QTest::newRow("dot dot") << ".." << false;
@@ -182,6 +184,55 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, erlaubt);
         QCOMPARE(Buendel::IstLektionsname(name), erlaubt);
+    }
+
+    // An index saved by an editor with a byte-order mark or with CR alone at each line end is
+    // still a bundle, with the same lessons.
+    void indexVonAnderenEditoren_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lektionen");
+        QTest::newRow("UTF-8 byte-order mark")
+            << QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r\n@Pfad: B\r\nTiere\r\nGem\xC3\xBCse\r\n")
+            << QStringList{QStringLiteral("Gemüse"), "Tiere"};
+        QTest::newRow("CR only") << QByteArray("Quorvant 2000-File\r@Pfad: B\rTiere\rHaus\r")
+                                 << QStringList{"Haus", "Tiere"};
+        QTest::newRow("mark and CR only, last line open")
+            << QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r@Pfad: B\rTiere\rHaus") << QStringList{"Haus", "Tiere"};
+        QTest::newRow("older bundle, CR only")
+            << QByteArray("Kro-Export-File, Qv98Bundle\rTiere\rHaus\r") << QStringList{"Haus", "Tiere"};
+    }
+    void indexVonAnderenEditoren()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lektionen);
+        QTemporaryDir welt;
+        schreiben(welt.filePath("B.exp"), bytes);
+        const Buendel::Quellordner ordner(welt.path());
+        QCOMPARE(ordner.buendel().value_or(QStringList{"<nichts>"}), QStringList{"B"});
+        const auto index = ordner.indexLesen(QStringLiteral("B"));
+        QVERIFY(index);
+        QCOMPARE(index->lektionen, lektionen);
+        QCOMPARE(index->ordnername, QStringLiteral("B"));
+    }
+
+    // Imported names follow the rule of typed ones: no "@" (it would split the log's fields),
+    // no full stop in a lesson name.
+    void namensregelBeimImport()
+    {
+        QTemporaryDir welt;
+        const QStringList namen{"Gut", "a@b", "Ende.", "Lektion 1.2"};
+        schreiben(welt.filePath("B.exp"), Testumgebung::datei(QStringList{Kopfzeile(), "@Pfad: B"} + namen));
+        for (const QString &name : namen)
+            schreiben(welt.filePath("B/" + name + ".dat"), Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
+        Testumgebung t;
+        t.sprachen({"Ziel"});
+        const auto e = importieren(welt.path(), "B", "Ziel", t);
+        QCOMPARE(e.importiert, 1);
+        QCOMPARE(e.fehlgeschlagen, 3);
+        QVERIFY(e.fehler);
+        QCOMPARE(lektionsdateien(t, "Ziel"), QStringList{"Gut"});
+        QCOMPARE(gelistet(t, "Ziel"), QStringList{"Gut"});
     }
 
     // Bundles are listed when their first line is a bundle header, never through a link.
