@@ -70,6 +70,10 @@ inline constexpr qint64 hoechstgroesseTextdatei = qint64(64) * 1024 * 1024;
 // One line of a file read line by line (the search reads lessons so): a longer line makes
 // the file unreadable.
 inline constexpr qint64 hoechstgroesseZeile = qint64(64) * 1024 * 1024;
+// The help file: the program's own is about 55 KB.
+inline constexpr qint64 hoechstgroesseHilfedatei = qint64(4) * 1024 * 1024;
+// A picture or style sheet a help topic shows.
+inline constexpr qint64 hoechstgroesseHilfebild = qint64(4) * 1024 * 1024;
 // A bundle's index lists at most a few hundred names.
 inline constexpr qint64 hoechstgroesseBuendelindex = qint64(1) * 1024 * 1024;
 // A bundle lesson holds at most hoechstzahlVokabeln entries; every lesson the store reads
