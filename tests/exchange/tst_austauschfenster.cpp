@@ -309,7 +309,8 @@ private slots:
         QVERIFY(w.isVisible() && w.isEnabled());
         QCOMPARE(w.AktuelleSeite(), 2);
         QCOMPARE(Kind<QLabel>(&w, "lblStatus")->text(), QStringLiteral("Vorgang beenden"));
-        QCOMPARE(NamenIn(ziel.filePath("Englisch")), QStringList{"A.dat"});
+        // What the stopped run made is gone: the export can be tried again as it is.
+        QCOMPARE(Dateibaum(ziel.path()), (QMap<QString, QByteArray>()));
         klick(&w, "btnZurück");
         QCOMPARE(w.AktuelleSeite(), 1);
         klick(&w, "btnAbbrechen");

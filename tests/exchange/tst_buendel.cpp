@@ -375,15 +375,15 @@ private slots:
         QCOMPARE(int(Export::ZielPruefen(t.umgebung().speicher, bezeichnung, ziel)), pruefung);
     }
 
-    // A lesson that cannot be copied: "yes" goes on and still names it, "no" stops; never a
-    // partial file in the bundle.
+    // A lesson that cannot be copied: "yes" goes on and still names it, "no" stops and takes
+    // away what the run made, so the same export can be tried again; never a partial file.
     void exportKopierfehler_data()
     {
         QTest::addColumn<bool>("weiter");
         QTest::addColumn<QStringList>("index");
         QTest::addColumn<QStringList>("dateien");
         QTest::newRow("go on") << true << QStringList{"A", "Kaputt", "Z"} << QStringList{"A.dat", "Z.dat"};
-        QTest::newRow("stop") << false << QStringList{"A"} << QStringList{"A.dat"};
+        QTest::newRow("stop") << false << QStringList{} << QStringList{};
     }
     void exportKopierfehler()
     {
@@ -408,8 +408,12 @@ private slots:
         QVERIFY(e.fehler);
         QCOMPARE(e.abgebrochen, !weiter);
         QCOMPARE(fragen, 1);
-        QCOMPARE(lesen(ziel.filePath("B.exp")), Testumgebung::datei(QStringList{Kopfzeile(), "@Pfad: B"} + index));
-        QCOMPARE(NamenIn(ziel.filePath("B")), dateien);
+        if (weiter) {
+            QCOMPARE(lesen(ziel.filePath("B.exp")), Testumgebung::datei(QStringList{Kopfzeile(), "@Pfad: B"} + index));
+            QCOMPARE(NamenIn(ziel.filePath("B")), dateien);
+        } else {
+            QCOMPARE(Dateibaum(ziel.path()), (QMap<QString, QByteArray>()));
+        }
     }
 
     // The whole table of hostile bundles: nothing outside the store is written, nothing
