@@ -1,8 +1,14 @@
 #include "core/Umgebung.h"
 
 Umgebung::Umgebung(const QString &programmOrdner, const Dienste &dienste)
-    : dienste(dienste)
-    , speicher(programmOrdner, dienste.meldungen)
+    : Umgebung(programmOrdner, programmOrdner, dienste)
+{
+}
+
+Umgebung::Umgebung(const QString &programmOrdner, const QString &datenOrdner, const Dienste &dienste)
+    : programmOrdner(programmOrdner)
+    , dienste(dienste)
+    , speicher(datenOrdner, dienste.meldungen)
     , katalog(speicher, dienste.meldungen)
 {
 }

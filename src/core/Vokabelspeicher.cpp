@@ -49,10 +49,10 @@ bool eintragUmbenennen(const QString &ordner, const QString &alt, const QString 
 
 } // namespace
 
-Vokabelspeicher::Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen)
+Vokabelspeicher::Vokabelspeicher(const QString &datenOrdner, Meldungen &meldungen)
     : m_meldungen(meldungen)
-    , m_programmOrdner(QDir::cleanPath(programmOrdner))
-    , m_vokabelPfad(QDir(m_programmOrdner).filePath(QStringLiteral("Vokabeln")) + QLatin1Char('/'))
+    , m_datenOrdner(QDir::cleanPath(datenOrdner))
+    , m_vokabelPfad(QDir(m_datenOrdner).filePath(QStringLiteral("Vokabeln")) + QLatin1Char('/'))
 {
 }
 
@@ -63,7 +63,7 @@ QString Vokabelspeicher::sprachenDatei() const
 
 QString Vokabelspeicher::protokollDatei() const
 {
-    return QDir(m_programmOrdner).filePath(QStringLiteral("Protokoll.lst"));
+    return QDir(m_datenOrdner).filePath(QStringLiteral("Protokoll.lst"));
 }
 
 bool Vokabelspeicher::imSpeicher(const QString &pfad) const

@@ -10,8 +10,10 @@
 
 class Meldungen;
 
-// The vocabulary store: the folder "Vokabeln" beside the program with "Sprachen.dat",
-// one folder per language holding "Lektionen.dat" and one file per lesson.
+// The vocabulary store: the folder "Vokabeln" in the data folder with "Sprachen.dat",
+// one folder per language holding "Lektionen.dat" and one file per lesson. The data
+// folder is the program folder, or the user's own when that one cannot be written (see
+// datenordnerWaehlen); the test log lies there too.
 //
 // Every path is built here, and only from a name that IstSichererName accepts; a
 // name that is no plain file name yields no path at all. Names are used exactly as
@@ -24,13 +26,14 @@ class Meldungen;
 class Vokabelspeicher
 {
 public:
-    Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen);
+    Vokabelspeicher(const QString &datenOrdner, Meldungen &meldungen);
 
-    const QString &programmOrdner() const { return m_programmOrdner; }
+    // The folder that holds the store and the test log.
+    const QString &datenOrdner() const { return m_datenOrdner; }
     // The store root, ending with "/".
     const QString &vokabelPfad() const { return m_vokabelPfad; }
     QString sprachenDatei() const;
-    // The test log lies in the program folder, not in the store.
+    // The test log lies in the data folder, beside the store.
     QString protokollDatei() const;
 
     std::optional<QString> sprachOrdner(const QString &sprache) const;
@@ -89,6 +92,6 @@ private:
     std::optional<QStringList> dateiLesen(const QString &pfad) const;
 
     Meldungen &m_meldungen;
-    QString m_programmOrdner;
+    QString m_datenOrdner;
     QString m_vokabelPfad;
 };
