@@ -11,7 +11,8 @@
 
 // What the store holds.
 
-// Languages: the languages dialog adds no more, and no more are read from "Sprachen.dat".
+// Languages: the languages dialog adds no more. A longer list edited by hand is read whole,
+// so no language is lost when the list is next saved.
 inline constexpr int hoechstzahlSprachen = 50;
 // Lessons of one language: the lessons editor adds no more, the import counts the lesson
 // files of its target folder against it.

@@ -50,12 +50,18 @@ private slots:
         QVERIFY(k.SprachenEinlesen());
 
         // Blank lines, lines of blanks, the second header and names that are no plain file
-        // name are skipped; the long line is cut to 200; blanks stay.
+        // name are skipped (and named in one message); the long line is cut to 200; blanks stay.
         const QString lang(200, QLatin1Char('L'));
         QCOMPARE(k.sprachen().eintraege(),
                  QStringList({"Englisch", QStringLiteral("Français"), lang, QStringLiteral("spanisch  ")}));
-        for (const QString &name : k.sprachen().eintraege())
-            QVERIFY2(t.existiert(QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(name)), qPrintable(name));
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        // A language gets its folder and lesson list when it is selected.
+        QCOMPARE(Dateibaum(t.programmOrdner()).keys(), QStringList({"Vokabeln/", "Vokabeln/Sprachen.dat"}));
+        for (int i = 0; i < k.sprachen().anzahl(); ++i) {
+            k.sprachen().auswaehlen(i);
+            QVERIFY2(t.existiert(QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(k.sprache())),
+                     qPrintable(k.sprache()));
+        }
 
         // Nothing was created outside the store, and nothing for the refused names.
         const QStringList erwartet{"Vokabeln/",
@@ -118,9 +124,13 @@ private slots:
             << sprachen << QStringList{"Englisch", "a@b", "Ende.", "../raus"} << QStringList{"Ende.", "Englisch"}
             << QStringLiteral("In der Datei \"%1\" stehen Namen, die nicht als Sprache verwendet werden können:\n"
                               "a@b\n../raus\nSie werden übergangen.");
-        QTest::newRow("lessons") << lektionen
-                                 << QStringList{"Gut", "a@b", "Ende.", "Lektion 1.2", "../raus", "Fehlerkasten",
-                                                Katalog::lektionenPlatzhalter()}
+        QTest::newRow("lessons") << lektionen << QStringList{"Gut",
+                                                             "a@b",
+                                                             "Ende.",
+                                                             "Lektion 1.2",
+                                                             "../raus",
+                                                             "Fehlerkasten",
+                                                             Katalog::lektionenPlatzhalter()}
                                  << QStringList{"Fehlerkasten", "Gut"}
                                  << QStringLiteral("In der Datei \"%1\" stehen Namen, die nicht als Lektion verwendet "
                                                    "werden können:\na@b\nEnde.\nLektion 1.2\n../raus\nSie werden "
