@@ -105,6 +105,19 @@ void ordnerGeoeffnet(QWidget *dialog, const QString &ordner)
     QCOMPARE(Kind<QLabel>(dialog, "lblAktuellerOrdner")->text(), QDir::toNativeSeparators(ordner));
 }
 
+// Starts on the store built so far and opens the import wizard on the source folder, moved on
+// to its last page: every lesson of the first bundle into the first language.
+std::unique_ptr<frmImport> importAmSchluss(Testumgebung &t, const QString &quelle)
+{
+    t.starten();
+    t.umgebung().einstellungen.LastImportPath = quelle;
+    auto w = std::make_unique<frmImport>(t.umgebung(), std::function<void(QWidget *)>());
+    w->show();
+    klick(w.get(), "btnWeiter");
+    klick(w.get(), "btnWeiter");
+    return w;
+}
+
 // The languages dialog adding a language of that name.
 Ablauf::Schritt spracheAnlegen(const QString &name)
 {
@@ -350,12 +363,7 @@ private slots:
         t.sprachen({"Ziel"});
         t.lektion("Ziel", "Haus", {{"alt", "old"}});
         t.lektion("Ziel", "Tiere", {{"a", "b"}});
-        t.starten();
-        t.umgebung().einstellungen.LastImportPath = quelle.path();
-        frmImport w(t.umgebung(), {});
-        w.show();
-        klick(&w, "btnWeiter");
-        klick(&w, "btnWeiter");
+        const auto w = importAmSchluss(t, quelle.path());
 
         QStringList fragen;
         QString titel;
@@ -380,7 +388,7 @@ private slots:
             });
         }
         Ablauf ablauf(ablaufSchritte);
-        klick(&w, "btnFertig");
+        klick(w.get(), "btnFertig");
         QCOMPARE(ablauf.erledigt(), schritte.size());
         QCOMPARE(titel, QStringLiteral("Zu importierende Lektion existiert bereits"));
         QCOMPARE(fragen, gefragt);
@@ -434,9 +442,8 @@ private slots:
     {
         QTemporaryDir quelle;
         const QString b = quelle.filePath("B/");
-        schreiben(quelle.filePath("B.exp"),
-                  Testumgebung::datei({Kopfzeile(), "@Pfad: B", "Gut", "a@b", "Fehlt", "Link", "Ordner", "Riesig",
-                                       "Lang", "Kaputt"}));
+        schreiben(quelle.filePath("B.exp"), Testumgebung::datei({Kopfzeile(), "@Pfad: B", "Gut", "a@b", "Fehlt", "Link",
+                                                                 "Ordner", "Riesig", "Lang", "Kaputt"}));
         schreiben(b + "Gut.dat", Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
         schreiben(b + "a@b.dat", Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
         schreiben(quelle.filePath("draussen.dat"), Testumgebung::datei({Kopfzeile(), "geheim@secret"}));
@@ -453,12 +460,7 @@ private slots:
 
         Testumgebung t;
         t.sprachen({"Ziel"});
-        t.starten();
-        t.umgebung().einstellungen.LastImportPath = quelle.path();
-        frmImport w(t.umgebung(), {});
-        w.show();
-        klick(&w, "btnWeiter");
-        klick(&w, "btnWeiter");
+        const auto w = importAmSchluss(t, quelle.path());
         QString titel;
         QString text;
         QStringList zeilen;
@@ -473,7 +475,7 @@ private slots:
                 zeilen << liste->topLevelItem(i)->text(0) + " | " + liste->topLevelItem(i)->text(1);
             taste(dialog, Qt::Key_Return);
         }});
-        klick(&w, "btnFertig");
+        klick(w.get(), "btnFertig");
         QCOMPARE(ablauf.erledigt(), 1);
         QCOMPARE(titel, QStringLiteral("Datei importieren"));
         QCOMPARE(text,
@@ -482,12 +484,12 @@ private slots:
                              "a@b | nicht importiert: kein zulässiger Lektionsname",
                              "Fehlt | nicht importiert: die Datei fehlt im Export",
                              QStringLiteral("Kaputt | gekürzt: 2 unbrauchbare Zeilen weggelassen"),
-                             QStringLiteral("Lang | gekürzt: 199.000 Einträge über der Grenze von 1000 je Lektion "
+                             QStringLiteral("Lang | gekürzt: 199.000 Einträge über der Grenze von 1.000 je Lektion "
                                             "weggelassen"),
                              QStringLiteral("Link | nicht importiert: die Datei ist eine Verknüpfung"),
                              QStringLiteral("Ordner | nicht importiert: keine gewöhnliche Datei"),
-                             QStringLiteral("Riesig | nicht importiert: die Datei ist zu groß (9216 KB, höchstens "
-                                            "8192 KB)"),
+                             QStringLiteral("Riesig | nicht importiert: die Datei ist zu groß (9.216 KB, höchstens "
+                                            "8.192 KB)"),
                          }));
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), (QStringList{"Gut", "Kaputt", "Lang"}));
         QCOMPARE(t.umgebung().speicher.lektionLesen("Ziel", "Lang")->size(), 1000);

@@ -4,6 +4,7 @@
 #include "Testumgebung.h"
 
 #include "core/Grenzen.h"
+#include "core/Namen.h"
 #include "core/Textdatei.h"
 #include "core/Zeilen.h"
 #include "exchange/Buendel.h"
@@ -154,7 +155,7 @@ private slots:
         QFETCH(int, verworfen);
         const auto inhalt = Buendel::LektionAuswerten(zeilen);
         QCOMPARE(inhalt.zeilen, erwartet);
-        QCOMPARE(inhalt.verworfen, verworfen);
+        QCOMPARE(inhalt.verworfen(), verworfen);
     }
 
     void lektionsnamen_data()
@@ -183,7 +184,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, erlaubt);
-        QCOMPARE(Buendel::IstLektionsname(name), erlaubt);
+        QCOMPARE(IstNeuerLektionsname(name), erlaubt);
     }
 
     // An index saved by an editor with a byte-order mark or with CR alone at each line end is
