@@ -75,7 +75,7 @@ QStringList Fehlerkastenschritte()
 }
 
 void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
-                               const std::function<void(const Fehlerkastenstand &)> &fortschritt)
+                               const Fehlerkastenfortschritt &fortschritt)
 {
     const QString sprache = umgebung.katalog.sprache();
     const auto pfad = umgebung.speicher.lektionsDatei(sprache, Fehlerkastenname());

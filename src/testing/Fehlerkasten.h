@@ -21,6 +21,11 @@ struct Fehlerkastenstand
     int maximum = 0;
 };
 
+// Where an update reports how far it got.
+using Fehlerkastenfortschritt = std::function<void(const Fehlerkastenstand &)>;
+// An update ready to run, told where to report its progress: what the progress window runs.
+using Fehlerkastenarbeit = std::function<void(const Fehlerkastenfortschritt &)>;
+
 // The status texts of the update's steps: creating the box, reading it, adding what is
 // new, writing it.
 QStringList Fehlerkastenschritte();
@@ -37,4 +42,4 @@ QStringList Fehlerkastenschritte();
 // A box that exists but cannot be read is left as it is rather than rewritten with
 // fewer entries. Other failing steps are skipped without a message.
 void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
-                               const std::function<void(const Fehlerkastenstand &)> &fortschritt);
+                               const Fehlerkastenfortschritt &fortschritt);

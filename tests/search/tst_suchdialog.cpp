@@ -47,11 +47,11 @@ QStringList zeilen(QWidget *dialog)
     return ergebnis;
 }
 
-// Lets the run go on until the dialog has taken its end.
+// Lets the run go on until the dialog has taken its end; the test fails when it never
+// ends.
 void bisZumEnde(frmSuchen &dialog)
 {
-    while (dialog.laeuft())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.laeuft(), 30000);
 }
 
 } // namespace
@@ -262,8 +262,7 @@ private slots:
         const int boxen = static_cast<int>(t.meldungen.boxen.size());
         box->setEditText(QStringLiteral("französisch"));
         Kind<QLineEdit>(&dialog, QStringLiteral("txtAusdruck"))->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(box->currentText(), QStringLiteral("Französisch"));
+        QTRY_COMPARE(box->currentText(), QStringLiteral("Französisch"));
         QCOMPARE(t.meldungen.boxen.size(), boxen);
         Kind<QPushButton>(&dialog, QStringLiteral("btnAbbrechen"))->click();
         QCOMPARE(t.umgebung().einstellungen.SuchenSuchenIn, QStringLiteral("Französisch"));

@@ -1,5 +1,7 @@
 #include "platform/qt/Hilfefenster.h"
 
+#include "platform/qt/Qtteile.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -99,6 +101,7 @@ Hilfefenster::Hilfefenster()
     m_reiter->setMinimumWidth(260);
 
     m_anzeige->setObjectName(QStringLiteral("txtThema"));
+    m_anzeige->setAccessibleName(QStringLiteral("Thema"));
     m_anzeige->dateiSetzen(&m_datei);
     connect(m_anzeige, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         // Links between topics name the target's anchor ("#kontext11").
@@ -145,6 +148,7 @@ Hilfefenster::Hilfefenster()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(teiler);
 
+    QtTeileBenennen(this);
     dateiSetzen(Hilfedatei());
 }
 
@@ -154,6 +158,7 @@ QWidget *Hilfefenster::inhaltsseite()
     m_inhalt = new QStandardItemModel(this);
     m_trvInhalt = new QTreeView(seite);
     m_trvInhalt->setObjectName(QStringLiteral("trvInhalt"));
+    m_trvInhalt->setAccessibleName(QStringLiteral("Inhalt"));
     m_trvInhalt->setModel(m_inhalt);
     m_trvInhalt->setHeaderHidden(true);
     m_trvInhalt->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -169,10 +174,12 @@ QWidget *Hilfefenster::inhaltsseite()
     return seite;
 }
 
-QListView *Hilfefenster::themenliste(QWidget *seite, const QString &name, QAbstractItemModel *modell)
+QListView *Hilfefenster::themenliste(QWidget *seite, const QString &name, const QString &zugangsname,
+                                     QAbstractItemModel *modell)
 {
     auto *liste = new QListView(seite);
     liste->setObjectName(name);
+    liste->setAccessibleName(zugangsname);
     liste->setModel(modell);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste->setUniformItemSizes(true);
@@ -195,7 +202,7 @@ QWidget *Hilfefenster::indexseite()
     m_indexFilter->setSourceModel(m_index);
     m_indexFilter->setFilterRole(stichwortRolle);
     m_indexFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_lstIndex = themenliste(seite, QStringLiteral("lstIndex"), m_indexFilter);
+    m_lstIndex = themenliste(seite, QStringLiteral("lstIndex"), QStringLiteral("Stichwörter"), m_indexFilter);
     connect(m_txtStichwort, &QLineEdit::textChanged, this, &Hilfefenster::indexFiltern);
     connect(m_txtStichwort, &QLineEdit::returnPressed, this, [this] { gewaehlt(m_lstIndex->currentIndex()); });
     auto *layout = new QVBoxLayout(seite);
@@ -218,7 +225,7 @@ QWidget *Hilfefenster::suchseite()
     m_lblTreffer->setObjectName(QStringLiteral("lblTreffer"));
     m_lblTreffer->setWordWrap(true);
     m_treffer = new QStandardItemModel(this);
-    m_lstTreffer = themenliste(seite, QStringLiteral("lstTreffer"), m_treffer);
+    m_lstTreffer = themenliste(seite, QStringLiteral("lstTreffer"), QStringLiteral("Gefundene Themen"), m_treffer);
     connect(m_txtSuchbegriff, &QLineEdit::returnPressed, this, &Hilfefenster::suchen);
     connect(starten, &QPushButton::clicked, this, &Hilfefenster::suchen);
     auto *zeile = new QHBoxLayout;
