@@ -25,10 +25,10 @@ void pruefen(bool bedingung)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    const QStringList zeilen =
-        Textdatei::zerlegen(QByteArrayView(reinterpret_cast<const char *>(daten), qsizetype(groesse)));
+    const QByteArrayView bytes(reinterpret_cast<const char *>(daten), qsizetype(groesse));
+    const QStringList zeilen = Textdatei::zerlegen(bytes);
 
-    const Buendel::Index index = Buendel::IndexAuswerten(zeilen, QStringLiteral("Name"));
+    const Buendel::Index index = Buendel::IndexAuswerten(Buendel::IndexZeilen(bytes), QStringLiteral("Name"));
     // A folder taken from line 2 is always a plain name below the source folder, or none.
     pruefen(!index.ordnerGueltig || index.ordnername.isEmpty() || IstSichererName(index.ordnername));
     for (const QString &lektion : index.lektionen)
@@ -45,7 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         pruefen(!IstLeer(vokabel.deutsch) && !IstLeer(vokabel.fremd));
         pruefen(Textdatei::kodieren({zeile}).has_value());
     }
-    for (const QString &lektion : index.lektionen)
-        (void)Buendel::IstLektionsname(lektion);
+    // A name the import takes makes a file the store can read back and list, and splits no record.
+    for (const QString &lektion : index.lektionen) {
+        if (IstNeuerLektionsname(lektion))
+            pruefen(IstSichererName(lektion + QStringLiteral(".dat")) && !lektion.contains(QLatin1Char('@'))
+                    && !lektion.contains(QLatin1Char('.')) && Textdatei::kodieren({lektion}).has_value());
+    }
     return 0;
 }

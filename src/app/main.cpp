@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Lexibor"));
     QApplication::setApplicationName(Programmtitel());
     QApplication::setApplicationVersion(Programmversion());
     QApplication::setWindowIcon(Symbolbild(Bild::Programm));
@@ -46,7 +48,10 @@ int main(int argc, char *argv[])
     QtHilfe hilfe(QDir(programmOrdner).filePath(QStringLiteral("lx99.hlp")), meldungen);
     QtShell shell;
     QtOrdnerwahl ordnerwahl;
-    Umgebung umgebung(programmOrdner,
+    // An installed program's folder is not the user's to write: the store then lives in his own.
+    const QString datenOrdner =
+        datenordnerWaehlen(programmOrdner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    Umgebung umgebung(programmOrdner, datenOrdner,
                       Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
 
     frmHaupt haupt(umgebung);

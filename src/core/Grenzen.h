@@ -11,7 +11,8 @@
 
 // What the store holds.
 
-// Languages: the languages dialog adds no more, and no more are read from "Sprachen.dat".
+// Languages: the languages dialog adds no more. A longer list edited by hand is read whole,
+// so no language is lost when the list is next saved.
 inline constexpr int hoechstzahlSprachen = 50;
 // Lessons of one language: the lessons editor adds no more, the import counts the lesson
 // files of its target folder against it.
@@ -70,6 +71,10 @@ inline constexpr qint64 hoechstgroesseTextdatei = qint64(64) * 1024 * 1024;
 // One line of a file read line by line (the search reads lessons so): a longer line makes
 // the file unreadable.
 inline constexpr qint64 hoechstgroesseZeile = qint64(64) * 1024 * 1024;
+// The help file: the program's own is about 55 KB.
+inline constexpr qint64 hoechstgroesseHilfedatei = qint64(4) * 1024 * 1024;
+// A picture or style sheet a help topic shows.
+inline constexpr qint64 hoechstgroesseHilfebild = qint64(4) * 1024 * 1024;
 // A bundle's index lists at most a few hundred names.
 inline constexpr qint64 hoechstgroesseBuendelindex = qint64(1) * 1024 * 1024;
 // A bundle lesson holds at most hoechstzahlVokabeln entries; every lesson the store reads

@@ -6,6 +6,8 @@
 #include "core/Vokabelspeicher.h"
 #include "platform/Meldungen.h"
 
+#include <QDir>
+
 namespace {
 
 // "n Sprachen vorhanden" / "1 Sprache vorhanden"; the placeholder alone leaves the text.
@@ -52,24 +54,23 @@ bool Katalog::SprachenEinlesen()
     const QString pfad = m_speicher.vokabelPfad();
     if (!m_speicher.ListenDateiAnlegen(pfad, QStringLiteral("Sprachen.dat")))
         return false;
-    const auto namen = m_speicher.listeLesen(m_speicher.sprachenDatei());
-    if (!namen)
+    const auto zeilen = m_speicher.listeLesen(m_speicher.sprachenDatei());
+    if (!zeilen)
         return false;
     m_speicher.ResteEntfernen(pfad);
+    QStringList namen;
+    namen.reserve(zeilen->size());
+    for (const QString &zeile : *zeilen)
+        namen.append(zeile.left(hoechstlaengeGelesenerSprachname));
+    // Every listed language is read, however many: the limit stops only adding one. A
+    // missing folder is made when the language is first selected, not thousands at once for
+    // a long list; the lesson lists of the folders there are checked now.
+    const auto auswahl = m_speicher.sprachenAuswaehlen(namen);
     bool ok = true;
-    QStringList sprachen;
-    for (const QString &zeile : *namen) {
-        if (sprachen.size() >= hoechstzahlSprachen)
-            break;
-        const QString name = zeile.left(hoechstlaengeGelesenerSprachname);
-        const auto ordner = m_speicher.sprachOrdner(name);
-        if (!ordner)
-            continue;
-        sprachen.append(name);
-        ok = m_speicher.ListenDateiAnlegen(*ordner, QStringLiteral("Lektionen.dat")) && ok;
-        m_speicher.ResteEntfernen(*ordner);
-    }
-    m_sprachen.alleHinzufuegen(sprachen);
+    for (const QString &ordner : auswahl.ordner)
+        ok = m_speicher.ListenDateiAnlegen(ordner, QStringLiteral("Lektionen.dat")) && ok;
+    m_sprachen.alleHinzufuegen(auswahl.sprachen);
+    uebergangenMelden(m_speicher.sprachenDatei(), auswahl.uebergangen, QStringLiteral("Sprache"));
     return ok;
 }
 
@@ -79,13 +80,45 @@ void Katalog::LektionenEinlesen()
     const QString name = sprache();
     const auto ordner = m_speicher.sprachOrdner(name);
     if (ordner && m_speicher.ListenDateiAnlegen(*ordner, QStringLiteral("Lektionen.dat"))) {
+        m_speicher.ResteEntfernen(*ordner);
         const auto datei = m_speicher.lektionenDatei(name);
         QStringList lektionen = datei ? m_speicher.listeLesen(*datei).value_or(QStringList()) : QStringList();
-        lektionen.removeIf(
-            [](const QString &lektion) { return lektion == lektionenPlatzhalter() || !IstSichererName(lektion); });
+        lektionen.removeAll(lektionenPlatzhalter());
+        QStringList uebergangen;
+        lektionen.removeIf([&uebergangen](const QString &lektion) {
+            if (IstLektionsname(lektion))
+                return false;
+            uebergangen.append(lektion);
+            return true;
+        });
         m_lektionen.alleHinzufuegen(lektionen);
+        if (datei)
+            uebergangenMelden(*datei, uebergangen, QStringLiteral("Lektion"));
     }
     StatusAktualisieren();
+}
+
+void Katalog::uebergangenMelden(const QString &datei, const QStringList &namen, const QString &art)
+{
+    if (namen.isEmpty() || m_gemeldet.contains(datei))
+        return;
+    // Told once a run: the list stays as it is until it is next saved.
+    m_gemeldet.insert(datei);
+    constexpr int hoechstens = 10;
+    QStringList zeilen{QStringLiteral("In der Datei \"%1\" stehen Namen, die nicht als %2 verwendet werden können:")
+                           .arg(QDir::toNativeSeparators(datei), art)};
+    for (const QString &name : namen.mid(0, hoechstens)) {
+        QString sichtbar = name;
+        for (QChar &c : sichtbar) {
+            if (c.category() == QChar::Other_Control)
+                c = QLatin1Char('?');
+        }
+        zeilen.append(sichtbar);
+    }
+    if (namen.size() > hoechstens)
+        zeilen.append(QStringLiteral("... und %1 weitere").arg(namen.size() - hoechstens));
+    zeilen.append(QStringLiteral("Sie werden übergangen."));
+    m_meldungen.zeigen(Zeilen(zeilen), Programmtitel(), Symbol::Ausrufezeichen);
 }
 
 bool Katalog::SprachenSpeichern()

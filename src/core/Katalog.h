@@ -3,6 +3,7 @@
 #include "core/Katalogliste.h"
 
 #include <QObject>
+#include <QSet>
 
 class Meldungen;
 class Vokabelspeicher;
@@ -30,13 +31,17 @@ public:
     QString lektion() const;
 
     // Reads "Sprachen.dat" (creating the store and the file when missing) into the
-    // language list, and gives every listed language its folder and lesson list.
-    // Lines that are no plain file name are skipped; only the first hoechstzahlSprachen
-    // languages are taken (and only they get a folder). What an interrupted save left
-    // in the store and the listed language folders is removed. False when reading failed; the
-    // languages read so far stay in the list.
+    // language list: every listed language, however many. A line that is no language name
+    // (IstSprachname) or names a folder that leads out of the store is left out, and the
+    // user is told. A listed language's folder that is there gets its lesson list when
+    // missing; a missing folder is made when the language is selected. What an interrupted
+    // save left in the store root is removed. False when the list could not be made or read,
+    // or a lesson list could not be made.
     bool SprachenEinlesen();
-    // Reads the selected language's "Lektionen.dat" into the lesson list.
+    // Reads the selected language's "Lektionen.dat" into the lesson list, giving the
+    // language its folder and list file when they are missing and removing what an
+    // interrupted save left in the folder. Names that are no lesson name are left out,
+    // and the user is told (once a run for each list).
     void LektionenEinlesen();
     // Rewrites "Sprachen.dat" from the list; a failure is reported ("I/O-Fehler 3")
     // and leaves the old file and the list as they were.
@@ -61,10 +66,14 @@ signals:
     void statusGeaendert();
 
 private:
+    void uebergangenMelden(const QString &datei, const QStringList &namen, const QString &art);
+
     Vokabelspeicher &m_speicher;
     Meldungen &m_meldungen;
     Katalogliste m_sprachen;
     Katalogliste m_lektionen;
     QString m_statusSprachen;
     QString m_statusLektionen;
+    // The list files whose unusable names the user has been told of.
+    QSet<QString> m_gemeldet;
 };

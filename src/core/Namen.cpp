@@ -1,8 +1,12 @@
 #include "core/Namen.h"
 
+#include "core/Grenzen.h"
 #include "core/Windows1252.h"
+#include "core/Zeilen.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,49 @@ bool VomDateisystemGekuerzt(const QString &name)
     Q_UNUSED(name);
     return false;
 #endif
+}
+
+namespace {
+
+bool nurErlaubteZeichen(const QString &name, bool (*erlaubt)(QChar))
+{
+    return std::all_of(name.cbegin(), name.cend(), erlaubt);
+}
+
+bool gleichOhneGross(const QString &a, const QString &b)
+{
+    return Windows1252::gross(a) == Windows1252::gross(b);
+}
+
+bool neuUndNutzbar(const QString &name, qsizetype hoechstlaenge)
+{
+    return !IstLeer(name) && !VomDateisystemGekuerzt(name) && name.size() <= hoechstlaenge
+           && !gleichOhneGross(name, Kopfzeile());
+}
+
+} // namespace
+
+bool IstSprachname(const QString &name)
+{
+    return IstSichererName(name) && nurErlaubteZeichen(name, Zeichenfilter::sprachnameErlaubt);
+}
+
+bool IstLektionsname(const QString &name)
+{
+    return IstSichererName(name) && IstSichererName(name + QStringLiteral(".dat"))
+           && nurErlaubteZeichen(name, Zeichenfilter::lektionsnameErlaubt)
+           && !gleichOhneGross(name, QStringLiteral("Lektionen"));
+}
+
+bool IstNeuerSprachname(const QString &name)
+{
+    return IstSprachname(name) && neuUndNutzbar(name, hoechstlaengeSprachname);
+}
+
+bool IstNeuerLektionsname(const QString &name)
+{
+    return IstLektionsname(name) && neuUndNutzbar(name, hoechstlaengeLektionsname)
+           && !gleichOhneGross(name, QStringLiteral("Es sind noch keine Lektionen vorhanden"));
 }
 
 namespace Zeichenfilter {

@@ -13,6 +13,21 @@ bool IstSichererName(const QString &name);
 // Windows a trailing blank or full stop is dropped. Dialogs refuse such new names.
 bool VomDateisystemGekuerzt(const QString &name);
 
+// The one rule for the names of languages and lessons, wherever a name comes from: typed,
+// taken from a bundle, or read from "Sprachen.dat" and "Lektionen.dat". A name is a plain
+// file name (IstSichererName) of characters the input boxes take (Zeichenfilter): never
+// "@", which separates the fields of every record that names a language or lesson (log
+// lines, search hits, the lessons editor's changes), and in a lesson name no full stop.
+// A lesson is never called "Lektionen": its file would be the language's list.
+bool IstSprachname(const QString &name);
+bool IstLektionsname(const QString &name);
+
+// A name that is to make a new folder or file (typed or imported) must moreover hold more
+// than blanks, be kept by the file system as written, fit its input box, and be neither the
+// header line of the list files nor, for a lesson, the empty list's placeholder.
+bool IstNeuerSprachname(const QString &name);
+bool IstNeuerLektionsname(const QString &name);
+
 // Names that the input boxes refuse to take, typed or pasted.
 namespace Zeichenfilter {
 // Language names, user names: \ / : * ? " < > | @

@@ -6,6 +6,8 @@
 #include "platform/Meldungen.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 bool EinzigeInstanz(Einzelinstanz &instanz, Meldungen &meldungen)
 {
@@ -22,10 +24,39 @@ bool IstLaufwerkswurzel(const QString &programmOrdner)
     return QDir(programmOrdner).isRoot();
 }
 
+namespace {
+
+// Tried, not looked up: permission bits, read-only mounts and access lists all have their say.
+bool beschreibbar(const QString &ordner)
+{
+    if (!QFileInfo(ordner).isDir())
+        return false;
+    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral(".lexibor-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+QString datenordnerWaehlen(const QString &programmOrdner, const QString &benutzerOrdner)
+{
+    // Without a data folder of his own (no home) the program folder is tried all the same,
+    // and start-up tells what fails there.
+    if (benutzerOrdner.isEmpty() || beschreibbar(programmOrdner)
+        || beschreibbar(QDir(programmOrdner).filePath(QStringLiteral("Vokabeln"))))
+        return programmOrdner;
+    QDir().mkpath(benutzerOrdner);
+    return benutzerOrdner;
+}
+
+QString beispielordner(const QString &programmOrdner)
+{
+    return QDir(programmOrdner).filePath(QStringLiteral("Importierbare Lektionen"));
+}
+
 Startergebnis StartAusfuehren(Umgebung &umgebung)
 {
     Meldungen &meldungen = umgebung.dienste.meldungen;
-    const QString ordner = umgebung.speicher.programmOrdner();
+    const QString ordner = umgebung.speicher.datenOrdner();
     if (IstLaufwerkswurzel(ordner)) {
         QString wurzel = QDir::toNativeSeparators(ordner);
         if (!wurzel.endsWith(QDir::separator()))
@@ -46,6 +77,11 @@ Startergebnis StartAusfuehren(Umgebung &umgebung)
     katalog.StatusAktualisieren();
     katalog.AuswahlSicherstellen();
     EinstellungenLaden(umgebung.einstellungen, umgebung.dienste.einstellungsspeicher, katalog);
+    // A new learner finds the sample lessons at once, as the welcome tells him to.
+    const QString beispiele = beispielordner(umgebung.programmOrdner);
+    if (!umgebung.dienste.einstellungsspeicher.lesen(QStringLiteral("Options"), QStringLiteral("LastImportPath"))
+        && QFileInfo(beispiele).isDir())
+        umgebung.einstellungen.LastImportPath = QDir::toNativeSeparators(beispiele);
     return Startergebnis::Bereit;
 }
 

@@ -182,7 +182,15 @@ QStringList zerlegen(QByteArrayView inhalt)
 
 std::optional<QStringList> lesen(const QString &pfad, qint64 grenze, Lesefehler *fehler)
 {
-    const auto scheitern = [fehler](Lesefehler grund) -> std::optional<QStringList> {
+    const auto inhalt = bytesLesen(pfad, grenze, fehler);
+    if (!inhalt)
+        return std::nullopt;
+    return zerlegen(*inhalt);
+}
+
+std::optional<QByteArray> bytesLesen(const QString &pfad, qint64 grenze, Lesefehler *fehler)
+{
+    const auto scheitern = [fehler](Lesefehler grund) -> std::optional<QByteArray> {
         if (fehler)
             *fehler = grund;
         return std::nullopt;
@@ -206,7 +214,7 @@ std::optional<QStringList> lesen(const QString &pfad, qint64 grenze, Lesefehler 
         return scheitern(Lesefehler::NichtLesbar);
     if (inhalt.size() > grenze)
         return scheitern(Lesefehler::ZuGross);
-    return zerlegen(inhalt);
+    return inhalt;
 }
 
 std::optional<QByteArray> kodieren(const QStringList &zeilen)

@@ -38,6 +38,9 @@ enum class Lesefehler {
 // file or holds more bytes than grenze.
 std::optional<QStringList> lesen(const QString &pfad, qint64 grenze = hoechstgroesseTextdatei,
                                  Lesefehler *fehler = nullptr);
+// The bytes of the file as they stand, on the same terms.
+std::optional<QByteArray> bytesLesen(const QString &pfad, qint64 grenze = hoechstgroesseTextdatei,
+                                     Lesefehler *fehler = nullptr);
 
 // The lines of bytes as lesen splits a file.
 QStringList zerlegen(QByteArrayView inhalt);

@@ -1,8 +1,14 @@
 #include "core/Umgebung.h"
 
-Umgebung::Umgebung(const QString &programmOrdner, const Dienste &alleDienste)
-    : dienste(alleDienste)
-    , speicher(programmOrdner, alleDienste.meldungen)
+Umgebung::Umgebung(const QString &ordner, const Dienste &alleDienste)
+    : Umgebung(ordner, ordner, alleDienste)
+{
+}
+
+Umgebung::Umgebung(const QString &ordner, const QString &datenOrdner, const Dienste &alleDienste)
+    : programmOrdner(ordner)
+    , dienste(alleDienste)
+    , speicher(datenOrdner, alleDienste.meldungen)
     , katalog(speicher, alleDienste.meldungen)
 {
 }

@@ -11,11 +11,16 @@
 class Umgebung
 {
 public:
+    // The store and the log in the program folder itself (a portable copy).
     Umgebung(const QString &programmOrdner, const Dienste &dienste);
+    // The store and the log in a data folder of their own (see datenordnerWaehlen).
+    Umgebung(const QString &programmOrdner, const QString &datenOrdner, const Dienste &dienste);
 
     Umgebung(const Umgebung &) = delete;
     Umgebung &operator=(const Umgebung &) = delete;
 
+    // The folder of the program, its help file and its sample lessons; read, never written.
+    const QString programmOrdner;
     Dienste dienste;
     Vokabelspeicher speicher;
     Einstellungen einstellungen;

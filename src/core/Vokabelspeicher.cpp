@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -49,10 +50,10 @@ bool eintragUmbenennen(const QString &ordner, const QString &alt, const QString 
 
 } // namespace
 
-Vokabelspeicher::Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen)
+Vokabelspeicher::Vokabelspeicher(const QString &datenOrdner, Meldungen &meldungen)
     : m_meldungen(meldungen)
-    , m_programmOrdner(QDir::cleanPath(programmOrdner))
-    , m_vokabelPfad(QDir(m_programmOrdner).filePath(QStringLiteral("Vokabeln")) + QLatin1Char('/'))
+    , m_datenOrdner(QDir::cleanPath(datenOrdner))
+    , m_vokabelPfad(QDir(m_datenOrdner).filePath(QStringLiteral("Vokabeln")) + QLatin1Char('/'))
 {
 }
 
@@ -63,7 +64,7 @@ QString Vokabelspeicher::sprachenDatei() const
 
 QString Vokabelspeicher::protokollDatei() const
 {
-    return QDir(m_programmOrdner).filePath(QStringLiteral("Protokoll.lst"));
+    return QDir(m_datenOrdner).filePath(QStringLiteral("Protokoll.lst"));
 }
 
 bool Vokabelspeicher::imSpeicher(const QString &pfad) const
@@ -92,9 +93,45 @@ bool Vokabelspeicher::imSpeicher(const QString &pfad) const
     }
 }
 
+Vokabelspeicher::Sprachauswahl Vokabelspeicher::sprachenAuswaehlen(const QStringList &namen) const
+{
+    // What the store root holds, by exact name and by name ignoring case (the first such).
+    QHash<QString, QFileInfo> genau;
+    QHash<QString, QFileInfo> ohneGross;
+    const QFileInfoList eintraege =
+        QDir(m_vokabelPfad).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &eintrag : eintraege) {
+        genau.insert(eintrag.fileName(), eintrag);
+        const QString gross = Windows1252::gross(eintrag.fileName());
+        if (!ohneGross.contains(gross))
+            ohneGross.insert(gross, eintrag);
+    }
+    Sprachauswahl auswahl;
+    for (const QString &name : namen) {
+        if (!IstSprachname(name)) {
+            auswahl.uebergangen.append(name);
+            continue;
+        }
+        const QFileInfo *eintrag = nullptr;
+        if (const auto exakt = genau.constFind(name); exakt != genau.cend())
+            eintrag = &*exakt;
+        else if (const auto anders = ohneGross.constFind(Windows1252::gross(name)); anders != ohneGross.cend())
+            eintrag = &*anders;
+        // Only a link can lead out of the store; a plain entry lies in it.
+        if (eintrag && eintrag->isSymLink() && !imSpeicher(eintrag->absoluteFilePath())) {
+            auswahl.uebergangen.append(name);
+            continue;
+        }
+        auswahl.sprachen.append(name);
+        if (eintrag)
+            auswahl.ordner.append(eintrag->absoluteFilePath());
+    }
+    return auswahl;
+}
+
 std::optional<QString> Vokabelspeicher::sprachOrdner(const QString &sprache) const
 {
-    if (!IstSichererName(sprache))
+    if (!IstSprachname(sprache))
         return std::nullopt;
     const QString ordner = eintragAufloesen(m_vokabelPfad, sprache);
     if (!imSpeicher(ordner))
@@ -116,9 +153,7 @@ std::optional<QString> Vokabelspeicher::lektionenDatei(const QString &sprache) c
 std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, const QString &lektion) const
 {
     const auto ordner = sprachOrdner(sprache);
-    // A lesson "Lektionen" would be the language's list file itself.
-    if (!ordner || !IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat"))
-        || Windows1252::gross(lektion) == Windows1252::gross(QStringLiteral("Lektionen")))
+    if (!ordner || !IstLektionsname(lektion))
         return std::nullopt;
     const QString pfad = eintragAufloesen(*ordner + QLatin1Char('/'), lektion + QStringLiteral(".dat"));
     if (!imSpeicher(pfad))
@@ -128,7 +163,7 @@ std::optional<QString> Vokabelspeicher::lektionsDatei(const QString &sprache, co
 
 std::optional<QString> Vokabelspeicher::lektionsDateiIn(const QString &sprachOrdner, const QString &lektion) const
 {
-    if (!IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat")))
+    if (!IstLektionsname(lektion))
         return std::nullopt;
     return sprachOrdner + QLatin1Char('/') + lektion + QStringLiteral(".dat");
 }
@@ -221,7 +256,7 @@ bool Vokabelspeicher::OrdnerLoeschen(const QString &ordner) const
 
 bool Vokabelspeicher::SpracheUmbenennen(const QString &alt, const QString &neu) const
 {
-    if (!IstSichererName(alt) || !IstSichererName(neu))
+    if (!IstSprachname(alt) || !IstSprachname(neu))
         return false;
     return eintragUmbenennen(m_vokabelPfad, alt, neu, true);
 }

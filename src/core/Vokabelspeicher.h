@@ -10,13 +10,15 @@
 
 class Meldungen;
 
-// The vocabulary store: the folder "Vokabeln" beside the program with "Sprachen.dat",
-// one folder per language holding "Lektionen.dat" and one file per lesson.
+// The vocabulary store: the folder "Vokabeln" in the data folder with "Sprachen.dat",
+// one folder per language holding "Lektionen.dat" and one file per lesson. The data
+// folder is the program folder, or the user's own when that one cannot be written (see
+// datenordnerWaehlen); the test log lies there too.
 //
-// Every path is built here, and only from a name that IstSichererName accepts; a
-// name that is no plain file name yields no path at all. Names are used exactly as
-// they stand; where the file system tells case apart, a folder or file that differs
-// from the name only in case is found all the same.
+// Every path is built here, and only from a name that IstSprachname or IstLektionsname
+// accepts; any other name yields no path at all. Names are used exactly as they stand;
+// where the file system tells case apart, a folder or file that differs from the name
+// only in case is found all the same.
 //
 // Nothing is read or written through a symbolic link that leads out of the store (or
 // nowhere): such a language or lesson counts as one with an unsafe name. Only regular
@@ -24,14 +26,28 @@ class Meldungen;
 class Vokabelspeicher
 {
 public:
-    Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen);
+    Vokabelspeicher(const QString &datenOrdner, Meldungen &meldungen);
 
-    const QString &programmOrdner() const { return m_programmOrdner; }
+    // The folder that holds the store and the test log.
+    const QString &datenOrdner() const { return m_datenOrdner; }
     // The store root, ending with "/".
     const QString &vokabelPfad() const { return m_vokabelPfad; }
     QString sprachenDatei() const;
-    // The test log lies in the program folder, not in the store.
+    // The test log lies in the data folder, beside the store.
     QString protokollDatei() const;
+
+    // The names of a language list that name a usable language: a language name whose
+    // folder, where there is one, lies in the store. The store root is listed once, so a long
+    // list stays fast.
+    struct Sprachauswahl
+    {
+        QStringList sprachen;
+        // The folders of those languages that have one already.
+        QStringList ordner;
+        // The other names, in their order.
+        QStringList uebergangen;
+    };
+    Sprachauswahl sprachenAuswaehlen(const QStringList &namen) const;
 
     std::optional<QString> sprachOrdner(const QString &sprache) const;
     std::optional<QString> lektionenDatei(const QString &sprache) const;
@@ -89,6 +105,6 @@ private:
     std::optional<QStringList> dateiLesen(const QString &pfad) const;
 
     Meldungen &m_meldungen;
-    QString m_programmOrdner;
+    QString m_datenOrdner;
     QString m_vokabelPfad;
 };

@@ -64,10 +64,11 @@ Eingabeausgang Lektionsbearbeitung::eingeben(bool umbenennen, const QString &fok
         return {Zeilen({QStringLiteral("Es existieren bereits %1 Lektionen.").arg(hoechstzahlLektionen),
                         QStringLiteral("Mehr als %1 Lektionen können zu einer Sprache nicht hinzugefügt werden.")
                             .arg(hoechstzahlLektionen)})};
-    if (!umbenennen && keinName)
-        return {QStringLiteral("Du hast keine Bezeichnung für die Lektion, die Du hinzufügen möchtest, eingeben.")};
+    // The reserved names are no names for a new lesson either: they are told as reserved.
     if (istReserviert(name))
         return {reserviertText()};
+    if (!umbenennen && keinName)
+        return {QStringLiteral("Du hast keine Bezeichnung für die Lektion, die Du hinzufügen möchtest, eingeben.")};
 
     if (m_liste.ListenIndex(name) >= 0) {
         if (!umbenennen || Windows1252::gross(name) != Windows1252::gross(fokussiert))

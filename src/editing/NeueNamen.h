@@ -7,8 +7,8 @@
 class Vokabelspeicher;
 
 // New names typed into the languages dialog and the lessons editor become a folder or
-// a file of their own. Beyond what the input boxes already refuse, a name must be one
-// the store builds a path from (no "." or "..", no name the system reserves), one the
-// file system keeps as written, and one the code page of the list files can hold.
+// a file of their own: they follow the rule of new names (IstNeuerSprachname,
+// IstNeuerLektionsname), the same as names taken from a bundle, and the store must build
+// a path from them.
 bool NeuerSprachnameNutzbar(const Vokabelspeicher &speicher, const QString &sprache);
 bool NeuerLektionsnameNutzbar(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion);

@@ -33,12 +33,19 @@ bool hatSteuerzeichen(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// The lines of a regular file no bigger than the limit.
-std::optional<QStringList> begrenztLesen(const QFileInfo &info, qint64 hoechstgroesse)
+// The index read from a regular file no bigger than hoechstgroesseBuendelindex: nothing
+// when it is no bundle.
+std::optional<QStringList> indexdateiLesen(const QFileInfo &info)
 {
-    if (!istRegulaereDatei(info) || info.size() > hoechstgroesse)
+    if (!istRegulaereDatei(info))
         return std::nullopt;
-    return Textdatei::lesen(info.filePath());
+    const auto bytes = Textdatei::bytesLesen(info.filePath(), hoechstgroesseBuendelindex);
+    if (!bytes)
+        return std::nullopt;
+    QStringList zeilen = IndexZeilen(*bytes);
+    if (zeilen.isEmpty() || !IstIndexKopf(zeilen.first()))
+        return std::nullopt;
+    return zeilen;
 }
 
 // The entry of the folder named like the name: exactly, or else one that differs only in case.
@@ -105,6 +112,29 @@ bool IstIndexKopf(const QString &ersteZeile)
     return ersteZeile == Kopfzeile() || ersteZeile == altIndexKopf();
 }
 
+QStringList IndexZeilen(QByteArrayView bytes)
+{
+    const QByteArrayView markierung("\xEF\xBB\xBF");
+    const bool utf8 = bytes.startsWith(markierung);
+    if (utf8)
+        bytes = bytes.sliced(markierung.size());
+    const bool nurCr = !bytes.contains('\n') && bytes.contains('\r');
+    if (!utf8 && !nurCr)
+        return Textdatei::zerlegen(bytes);
+    QString text = utf8 ? QString::fromUtf8(bytes) : Windows1252::dekodieren(bytes);
+    if (nurCr)
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList zeilen = text.split(QLatin1Char('\n'));
+    // What follows the last line end is no line.
+    if (zeilen.constLast().isEmpty())
+        zeilen.removeLast();
+    for (QString &zeile : zeilen) {
+        if (zeile.endsWith(QLatin1Char('\r')))
+            zeile.chop(1);
+    }
+    return zeilen;
+}
+
 Index IndexAuswerten(const QStringList &zeilen, const QString &name)
 {
     Index index;
@@ -126,14 +156,6 @@ Index IndexAuswerten(const QStringList &zeilen, const QString &name)
     return index;
 }
 
-bool IstLektionsname(const QString &name)
-{
-    return name.size() <= hoechstlaengeLektionsname && IstSichererName(name)
-           && IstSichererName(name + QStringLiteral(".dat")) && !VomDateisystemGekuerzt(name) && !IstLeer(name)
-           && !gleichOhneGross(name, QStringLiteral("Es sind noch keine Lektionen vorhanden"))
-           && !gleichOhneGross(name, QStringLiteral("Lektionen"));
-}
-
 Lektionsinhalt LektionAuswerten(const QStringList &zeilen)
 {
     Lektionsinhalt inhalt;
@@ -143,8 +165,12 @@ Lektionsinhalt LektionAuswerten(const QStringList &zeilen)
         const qsizetype at = zeile.indexOf(QLatin1Char('@'));
         const bool passt =
             at >= 0 && !IstLeer(zeile.left(at)) && !IstLeer(VokabelAusZeile(zeile).fremd) && !hatSteuerzeichen(zeile);
-        if (!passt || inhalt.zeilen.size() >= hoechstzahlVokabeln) {
-            ++inhalt.verworfen;
+        if (!passt) {
+            ++inhalt.unbrauchbar;
+            continue;
+        }
+        if (inhalt.zeilen.size() >= hoechstzahlVokabeln) {
+            ++inhalt.ueberzaehlig;
             continue;
         }
         // A third piece is never written by the program; readers drop it, so the store keeps two.
@@ -174,8 +200,7 @@ std::optional<QStringList> Quellordner::buendel() const
     for (const QFileInfo &datei : dateien) {
         if (!endetAuf(datei.fileName(), endung()) || !istRegulaereDatei(datei))
             continue;
-        const auto zeilen = begrenztLesen(datei, hoechstgroesseBuendelindex);
-        if (zeilen && !zeilen->isEmpty() && IstIndexKopf(zeilen->first()))
+        if (indexdateiLesen(datei))
             namen.append(datei.fileName().chopped(endung().size()));
     }
     return sortiert(namen, false);
@@ -196,9 +221,8 @@ std::optional<Index> Quellordner::indexLesen(const QString &name) const
 {
     if (!existiert() || !IstSichererName(name + endung()))
         return std::nullopt;
-    const QFileInfo datei(eintragFinden(m_pfad + QLatin1Char('/'), name + endung()));
-    const auto zeilen = begrenztLesen(datei, hoechstgroesseBuendelindex);
-    if (!zeilen || zeilen->isEmpty() || !IstIndexKopf(zeilen->first()))
+    const auto zeilen = indexdateiLesen(eintragFinden(m_pfad + QLatin1Char('/'), name + endung()));
+    if (!zeilen)
         return std::nullopt;
     return IndexAuswerten(*zeilen, name);
 }
@@ -233,14 +257,42 @@ int Quellordner::teilkonvertieren(const QString &lektionsordner)
     return umbenannt;
 }
 
-std::optional<Lektionsinhalt> Quellordner::lektionLesen(const QString &lektionsordner, const QString &lektion)
+std::optional<Lektionsinhalt> Quellordner::lektionLesen(const QString &lektionsordner, const QString &lektion,
+                                                        Dateifehler *fehler)
 {
+    Dateifehler grund;
+    const auto scheitern = [&grund, fehler](Dateifehler::Art art) -> std::optional<Lektionsinhalt> {
+        grund.art = art;
+        if (fehler)
+            *fehler = grund;
+        return std::nullopt;
+    };
     if (!IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat")))
-        return std::nullopt;
-    const auto zeilen =
-        begrenztLesen(eintragFinden(lektionsordner, lektion + QStringLiteral(".dat")), hoechstgroesseBuendellektion);
+        return scheitern(Dateifehler::Art::Fehlt);
+    const QFileInfo datei = eintragFinden(lektionsordner, lektion + QStringLiteral(".dat"));
+    if (datei.isSymLink())
+        return scheitern(Dateifehler::Art::Verweis);
+    if (!datei.exists())
+        return scheitern(Dateifehler::Art::Fehlt);
+    if (!datei.isFile())
+        return scheitern(Dateifehler::Art::KeineDatei);
+    grund.groesse = datei.size();
+    Textdatei::Lesefehler lesefehler = Textdatei::Lesefehler::Keiner;
+    const auto zeilen = Textdatei::lesen(datei.filePath(), hoechstgroesseBuendellektion, &lesefehler);
+    switch (lesefehler) {
+    case Textdatei::Lesefehler::Keiner:
+        break;
+    case Textdatei::Lesefehler::ZuGross:
+        return scheitern(Dateifehler::Art::ZuGross);
+    case Textdatei::Lesefehler::KeineDatei:
+        return scheitern(Dateifehler::Art::KeineDatei);
+    case Textdatei::Lesefehler::NichtLesbar:
+        return scheitern(Dateifehler::Art::Unlesbar);
+    }
     if (!zeilen)
-        return std::nullopt;
+        return scheitern(Dateifehler::Art::Unlesbar);
+    if (fehler)
+        *fehler = grund;
     return LektionAuswerten(*zeilen);
 }
 

@@ -58,14 +58,13 @@ struct Index
 // True for a first line that makes a ".exp" file a bundle.
 bool IstIndexKopf(const QString &ersteZeile);
 
+// The lines of an index as an editor may have saved it: Windows-1252, or UTF-8 after a
+// byte-order mark; lines ended by CR LF or LF, or by CR alone in a file without any LF.
+QStringList IndexZeilen(QByteArrayView bytes);
+
 // Reads an index from its lines; name is the index file's name without ".exp". Line 2
 // alone decides the generation.
 Index IndexAuswerten(const QStringList &zeilen, const QString &name);
-
-// A name from a bundle that may become a lesson of the store: a plain file name of at most
-// hoechstlaengeLektionsname characters that the store would not shorten, not the empty
-// list's placeholder and not "Lektionen", whose file is the language's lesson list.
-bool IstLektionsname(const QString &name);
 
 // The entry lines of a bundle lesson, cut to what the store holds: header and marker lines
 // dropped, blank lines dropped, lines the entry dialog could not have written (no "@", a
@@ -74,10 +73,33 @@ bool IstLektionsname(const QString &name);
 struct Lektionsinhalt
 {
     QStringList zeilen;
-    // Lines with content that were not taken, the ones beyond hoechstzahlVokabeln included.
-    int verworfen = 0;
+    // Lines with content that are no entry the store could hold.
+    int unbrauchbar = 0;
+    // Entries beyond hoechstzahlVokabeln.
+    int ueberzaehlig = 0;
+    // Lines with content that were not taken.
+    int verworfen() const { return unbrauchbar + ueberzaehlig; }
 };
 Lektionsinhalt LektionAuswerten(const QStringList &zeilen);
+
+// Why a lesson file of a bundle was not read.
+struct Dateifehler
+{
+    enum class Art {
+        Keiner,
+        // Missing from the bundle folder.
+        Fehlt,
+        // A link: never followed, wherever it points.
+        Verweis,
+        // A folder, a pipe, a device.
+        KeineDatei,
+        // Larger than hoechstgroesseBuendellektion; groesse says how large.
+        ZuGross,
+        Unlesbar,
+    };
+    Art art = Art::Keiner;
+    qint64 groesse = 0;
+};
 
 // The folder a bundle came from. Lists, reads and renames only what lies directly in it or
 // in a plain sub-folder of it, never following a link.
@@ -107,9 +129,10 @@ public:
     // unless a file of that name exists already. Returns the number renamed.
     static int teilkonvertieren(const QString &lektionsordner);
 
-    // The entry lines of one lesson: nothing when the name is unsafe, the file is missing,
-    // no regular file, too big or unreadable.
-    static std::optional<Lektionsinhalt> lektionLesen(const QString &lektionsordner, const QString &lektion);
+    // The entry lines of one lesson: nothing, and why in fehler, when the name is no file
+    // name or the file is missing, a link, no regular file, too big or unreadable.
+    static std::optional<Lektionsinhalt> lektionLesen(const QString &lektionsordner, const QString &lektion,
+                                                      Dateifehler *fehler = nullptr);
 
 private:
     QString m_pfad;

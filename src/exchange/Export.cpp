@@ -9,6 +9,7 @@
 #include "platform/Meldungen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Export {
@@ -102,12 +103,34 @@ Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const QString &sprache, con
     }
     const QString indexDatei = ziel + bezeichnung + Buendel::endung();
 
+    // Everything this run makes, so that a run that leaves no usable bundle takes it away again.
+    QStringList gemacht;
+    bool indexGeschrieben = false;
+    int kopiert = 0;
+    const auto aufraeumen = [&] {
+        if (indexGeschrieben && kopiert > 0 && !ergebnis.abgebrochen)
+            return;
+        for (const QString &datei : std::as_const(gemacht))
+            QFile::remove(datei);
+        // Only an empty folder goes: whatever else came into it meanwhile stays.
+        if (!ergebnis.ordnername.isEmpty())
+            QDir(ziel).rmdir(ergebnis.ordnername);
+    };
+
     // A failed step asks whether to go on; "no" ends the run here.
     const auto fehlgeschlagen = [&] {
         ergebnis.fehler = true;
         const bool weiter = rueckrufe.fehlerFortsetzen ? rueckrufe.fehlerFortsetzen() : false;
         ergebnis.abgebrochen = !weiter;
         return !weiter;
+    };
+    const auto indexSchreiben = [&](const QStringList &zeilen) {
+        if (!Textdatei::schreiben(indexDatei, zeilen))
+            return false;
+        if (!indexGeschrieben)
+            gemacht.append(indexDatei);
+        indexGeschrieben = true;
+        return true;
     };
 
     ergebnis.ordnername = FreienOrdnerSuchen(ziel, bezeichnung);
@@ -116,23 +139,35 @@ Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const QString &sprache, con
     const QString buendelOrdner = ergebnis.ordnername.isEmpty() ? ziel : ziel + ergebnis.ordnername + QLatin1Char('/');
 
     QStringList index{Kopfzeile(), Buendel::pfadZeile() + ergebnis.ordnername};
-    if (!Textdatei::schreiben(indexDatei, index) && fehlgeschlagen())
+    if (!indexSchreiben(index) && fehlgeschlagen()) {
+        aufraeumen();
         return ergebnis;
+    }
 
     int erledigt = 0;
     for (const QString &lektion : lektionen) {
         const auto quelle = speicher.lektionsDatei(sprache, lektion);
-        const bool kopiert = quelle && IstSichererName(lektion + QStringLiteral(".dat"))
-                             && Textdatei::kopieren(*quelle, buendelOrdner + lektion + QStringLiteral(".dat"));
-        if (!kopiert && fehlgeschlagen())
+        const QString datei = buendelOrdner + lektion + QStringLiteral(".dat");
+        const bool gelungen =
+            quelle && IstSichererName(lektion + QStringLiteral(".dat")) && Textdatei::kopieren(*quelle, datei);
+        if (gelungen) {
+            gemacht.append(datei);
+            ++kopiert;
+        }
+        if (!gelungen && fehlgeschlagen()) {
+            aufraeumen();
             return ergebnis;
+        }
         index.append(lektion);
-        if (!Textdatei::schreiben(indexDatei, index) && fehlgeschlagen())
+        if (!indexSchreiben(index) && fehlgeschlagen()) {
+            aufraeumen();
             return ergebnis;
+        }
         ++erledigt;
         if (rueckrufe.fortschritt)
             rueckrufe.fortschritt(lektion, erledigt);
     }
+    aufraeumen();
     return ergebnis;
 }
 

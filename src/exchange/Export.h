@@ -62,7 +62,9 @@ struct Ergebnis
 // the index (header and "@Pfad: " line), then copies each lesson byte for byte and adds its
 // name to the index. The index is rewritten whole after each lesson, so it never stands
 // half-written; a lesson file is written whole or not at all, and nothing that exists in
-// the target folder is ever replaced.
+// the target folder is ever replaced. A run that stops after a failure, or ends without an
+// index or without a single lesson copied, takes away again what it made (lesson files,
+// index, bundle folder): no empty bundle is left, and the same export can be tried again.
 Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const QString &sprache, const QStringList &lektionen,
                     const QString &bezeichnung, const QString &zielpfad, const Rueckrufe &rueckrufe);
 

@@ -1,6 +1,7 @@
 #include "exchange/Import.h"
 
 #include "core/Grenzen.h"
+#include "core/Namen.h"
 #include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"
 #include "core/Windows1252.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace Import {
 
@@ -26,19 +28,58 @@ bool vorhanden(const Vokabelspeicher &speicher, const QString &sprache, const QS
     return liste && ListenIndex(*liste, name) >= 0;
 }
 
-// Adds the name as the last line of "Lektionen.dat", rewriting the file whole.
-bool inListeAufnehmen(const Vokabelspeicher &speicher, const QString &sprache, const QString &name)
+// Writes a lesson. A name the list does not hold yet goes into "Lektionen.dat" first, as its
+// last line (the file rewritten whole), so a run killed between the two leaves at worst a
+// listed lesson without its file, which the user sees (the lessons editor gives it an empty
+// one), never a file nobody sees. When the lesson cannot be written, its line goes again.
+bool lektionSpeichern(const Vokabelspeicher &speicher, const QString &sprache, const QString &name,
+                      const QStringList &zeilen)
 {
+    const auto datei = speicher.lektionsDatei(sprache, name);
     const auto listenDatei = speicher.lektionenDatei(sprache);
-    if (!listenDatei)
+    const auto liste = listenDatei ? speicher.listeLesen(*listenDatei) : std::nullopt;
+    const auto alteZeilen = liste ? Textdatei::lesen(*listenDatei) : std::nullopt;
+    if (!datei || !alteZeilen)
         return false;
-    auto zeilen = Textdatei::lesen(*listenDatei);
-    if (!zeilen)
-        return false;
-    if (zeilen->isEmpty())
-        zeilen->append(Kopfzeile());
-    zeilen->append(name);
-    return Textdatei::schreiben(*listenDatei, *zeilen);
+    const bool gelistet = ListenIndex(*liste, name) >= 0;
+    if (!gelistet) {
+        QStringList neueZeilen = *alteZeilen;
+        if (neueZeilen.isEmpty())
+            neueZeilen.append(Kopfzeile());
+        neueZeilen.append(name);
+        if (!Textdatei::schreiben(*listenDatei, neueZeilen))
+            return false;
+    }
+    if (Textdatei::schreiben(*datei, QStringList{Kopfzeile()} + zeilen))
+        return true;
+    if (!gelistet)
+        Textdatei::schreiben(*listenDatei, *alteZeilen);
+    return false;
+}
+
+Lektionsbericht::Ausgang ausgang(Buendel::Dateifehler::Art art)
+{
+    using Art = Buendel::Dateifehler::Art;
+    using Ausgang = Lektionsbericht::Ausgang;
+    switch (art) {
+    case Art::Fehlt:
+        return Ausgang::Fehlt;
+    case Art::Verweis:
+        return Ausgang::Verweis;
+    case Art::KeineDatei:
+        return Ausgang::KeineDatei;
+    case Art::ZuGross:
+        return Ausgang::ZuGross;
+    case Art::Keiner:
+    case Art::Unlesbar:
+        break;
+    }
+    return Ausgang::Unlesbar;
+}
+
+QString anzahl(qint64 n)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(n);
 }
 
 } // namespace
@@ -119,12 +160,23 @@ Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const Auftrag &auftrag, con
             break;
         }
         QString name = lektion;
-        const auto inhalt = (zielBereit && lektionsordner && Buendel::IstLektionsname(lektion))
-                                ? Buendel::Quellordner::lektionLesen(*lektionsordner, lektion)
-                                : std::nullopt;
-        if (!inhalt) {
+        const auto abgelehnt = [&](Lektionsbericht::Ausgang grund, qint64 groesse = 0) {
             ergebnis.fehler = true;
             ++ergebnis.fehlgeschlagen;
+            ergebnis.bericht.append({lektion, grund, groesse, 0, 0});
+        };
+        Buendel::Dateifehler dateifehler;
+        const auto inhalt = (zielBereit && lektionsordner && IstNeuerLektionsname(lektion))
+                                ? Buendel::Quellordner::lektionLesen(*lektionsordner, lektion, &dateifehler)
+                                : std::nullopt;
+        if (!IstNeuerLektionsname(lektion)) {
+            abgelehnt(Lektionsbericht::Ausgang::KeinLektionsname);
+        } else if (!lektionsordner) {
+            abgelehnt(Lektionsbericht::Ausgang::OrdnerUngueltig);
+        } else if (!zielBereit) {
+            abgelehnt(Lektionsbericht::Ausgang::NichtGespeichert);
+        } else if (!inhalt) {
+            abgelehnt(ausgang(dateifehler.art), dateifehler.groesse);
         } else {
             bool beibehalten = false;
             bool ueberschreiben = false;
@@ -135,31 +187,20 @@ Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const Auftrag &auftrag, con
                     break;
                 }
                 ueberschreiben = antwort.art == Konfliktantwort::Ueberschreiben;
-                if (antwort.art == Konfliktantwort::Umbenennen && Buendel::IstLektionsname(antwort.name))
+                if (antwort.art == Konfliktantwort::Umbenennen && IstNeuerLektionsname(antwort.name))
                     name = antwort.name;
             }
             if (!beibehalten) {
-                const auto datei = speicher.lektionsDatei(auftrag.sprache, name);
-                const bool neu = datei && !Buendel::Belegt(*datei);
-                const auto listenDatei = speicher.lektionenDatei(auftrag.sprache);
-                const auto liste = listenDatei ? speicher.listeLesen(*listenDatei) : std::nullopt;
-                const bool gelistet = liste && ListenIndex(*liste, name) >= 0;
-                bool geschrieben =
-                    datei && liste && Textdatei::schreiben(*datei, QStringList{Kopfzeile()} + inhalt->zeilen);
-                if (geschrieben && !gelistet && !inListeAufnehmen(speicher, auftrag.sprache, name)) {
-                    geschrieben = false;
-                    // The list does not name it: a new file must not stay behind unlisted.
-                    if (neu)
-                        QFile::remove(*datei);
-                }
-                if (geschrieben) {
+                if (lektionSpeichern(speicher, auftrag.sprache, name, inhalt->zeilen)) {
                     ++ergebnis.importiert;
-                    ergebnis.verworfeneZeilen += inhalt->verworfen;
-                    if (inhalt->verworfen > 0)
+                    ergebnis.verworfeneZeilen += inhalt->verworfen();
+                    if (inhalt->verworfen() > 0) {
                         ergebnis.fehler = true;
+                        ergebnis.bericht.append(
+                            {name, Lektionsbericht::Ausgang::Gekuerzt, 0, inhalt->ueberzaehlig, inhalt->unbrauchbar});
+                    }
                 } else {
-                    ergebnis.fehler = true;
-                    ++ergebnis.fehlgeschlagen;
+                    abgelehnt(Lektionsbericht::Ausgang::NichtGespeichert);
                 }
             }
         }
@@ -182,6 +223,44 @@ QString SchlussMeldung(const Ergebnis &ergebnis)
     return ergebnis.fehler
                ? QStringLiteral("Während dem Import der markierten Lektionen ist mindestens ein Fehler aufgetreten.")
                : QStringLiteral("Die markierten Lektionen wurden erfolgreich importiert.");
+}
+
+QString BerichtText(const Lektionsbericht &zeile)
+{
+    using Ausgang = Lektionsbericht::Ausgang;
+    const QString nicht = QStringLiteral("nicht importiert: ");
+    switch (zeile.ausgang) {
+    case Ausgang::Gekuerzt: {
+        QStringList teile;
+        if (zeile.ueberzaehlig > 0)
+            teile.append((zeile.ueberzaehlig == 1 ? QStringLiteral("1 Eintrag")
+                                                  : anzahl(zeile.ueberzaehlig) + QStringLiteral(" Einträge"))
+                         + QStringLiteral(" über der Grenze von %1 je Lektion").arg(anzahl(hoechstzahlVokabeln)));
+        if (zeile.unbrauchbar > 0)
+            teile.append(zeile.unbrauchbar == 1 ? QStringLiteral("1 unbrauchbare Zeile")
+                                                : anzahl(zeile.unbrauchbar) + QStringLiteral(" unbrauchbare Zeilen"));
+        return QStringLiteral("gekürzt: ") + teile.join(QStringLiteral(" und ")) + QStringLiteral(" weggelassen");
+    }
+    case Ausgang::KeinLektionsname:
+        return nicht + QStringLiteral("kein zulässiger Lektionsname");
+    case Ausgang::OrdnerUngueltig:
+        return nicht + QStringLiteral("der Ordner des Exports fehlt oder ist unzulässig");
+    case Ausgang::Fehlt:
+        return nicht + QStringLiteral("die Datei fehlt im Export");
+    case Ausgang::Verweis:
+        return nicht + QStringLiteral("die Datei ist eine Verknüpfung");
+    case Ausgang::KeineDatei:
+        return nicht + QStringLiteral("keine gewöhnliche Datei");
+    case Ausgang::ZuGross:
+        return nicht
+               + QStringLiteral("die Datei ist zu groß (%1 KB, höchstens %2 KB)")
+                     .arg(anzahl(zeile.groesse / 1024), anzahl(hoechstgroesseBuendellektion / 1024));
+    case Ausgang::Unlesbar:
+        return nicht + QStringLiteral("die Datei kann nicht gelesen werden");
+    case Ausgang::NichtGespeichert:
+        break;
+    }
+    return nicht + QStringLiteral("die Lektion konnte nicht gespeichert werden");
 }
 
 QString KonfliktText(const QString &name)

@@ -2,6 +2,7 @@
 
 #include "exchange/Buendel.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,33 @@ struct Auftrag
     QString sprache;
 };
 
+// A lesson that was not imported, and why, or that was imported shortened.
+struct Lektionsbericht
+{
+    enum class Ausgang {
+        Gekuerzt,
+        // The name breaks the rule of lesson names (IstNeuerLektionsname).
+        KeinLektionsname,
+        // The bundle names a folder that is missing or lies outside its own folder.
+        OrdnerUngueltig,
+        Fehlt,
+        Verweis,
+        KeineDatei,
+        ZuGross,
+        Unlesbar,
+        // The lesson or its line in "Lektionen.dat" could not be written.
+        NichtGespeichert,
+    };
+    // The name it was imported under; the bundle's name when it was not imported.
+    QString lektion;
+    Ausgang ausgang = Ausgang::Gekuerzt;
+    // ZuGross: the file's size in bytes.
+    qint64 groesse = 0;
+    // Gekuerzt: entries beyond hoechstzahlVokabeln, and lines that are no entry.
+    int ueberzaehlig = 0;
+    int unbrauchbar = 0;
+};
+
 struct Ergebnis
 {
     bool fehler = false;
@@ -63,6 +91,8 @@ struct Ergebnis
     int fehlgeschlagen = 0;
     // Lines of imported lessons the store could not take (see Buendel::LektionAuswerten).
     int verworfeneZeilen = 0;
+    // Every lesson refused or shortened, in the order of the run.
+    QList<Lektionsbericht> bericht;
 };
 
 // The lesson files of a language folder: files ending in ".dat" but "Lektionen.dat".
@@ -70,13 +100,15 @@ int LektionsdateienZaehlen(const Vokabelspeicher &speicher, const QString &sprac
 
 // Converts the bundle folder's ".Kro" files, then imports each lesson: a name the store
 // cannot take, a lesson file that is missing or unreadable counts as a failure and the next
-// lesson follows. Each lesson file is written whole before its name is added to
-// "Lektionen.dat" (rewritten whole), and removed again when that fails, so the list and
-// the files never disagree.
+// lesson follows. A new lesson's name is added to "Lektionen.dat" (rewritten whole) before
+// its file is written whole, and taken out again when the file cannot be written: however
+// the run ends, even killed, no lesson file stands in the folder that the list does not name.
 Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const Auftrag &auftrag, const Rueckrufe &rueckrufe);
 
 QString VollMeldung();
 QString SchlussMeldung(const Ergebnis &ergebnis);
+// What became of a lesson, for the list at the end of the run.
+QString BerichtText(const Lektionsbericht &zeile);
 QString KonfliktText(const QString &name);
 
 } // namespace Import

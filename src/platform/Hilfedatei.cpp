@@ -1,8 +1,10 @@
 #include "platform/Hilfedatei.h"
 
+#include "core/Grenzen.h"
 #include "core/Sortierung.h"
+#include "core/Textdatei.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -53,21 +55,87 @@ QString entitaetenAufloesen(const QString &text)
     return ergebnis;
 }
 
-const QRegularExpression &kommentar()
+// Where each comment of the text begins and where it ends, just behind its "-->". A "<!--"
+// that is never closed is no comment: no later one could be closed either, so the search
+// ends there, and one pass over the text finds them all.
+QList<std::pair<qsizetype, qsizetype>> kommentare(QStringView text)
 {
-    static const QRegularExpression muster(QStringLiteral("<!--.*?-->"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    return muster;
+    QList<std::pair<qsizetype, qsizetype>> stellen;
+    for (qsizetype von = text.indexOf(u"<!--"); von >= 0;) {
+        const qsizetype ende = text.indexOf(u"-->", von + 4);
+        if (ende < 0)
+            break;
+        stellen.append({von, ende + 3});
+        von = text.indexOf(u"<!--", ende + 3);
+    }
+    return stellen;
+}
+
+QString ohneKommentare(const QString &text)
+{
+    QString rest;
+    rest.reserve(text.size());
+    qsizetype bis = 0;
+    for (const auto &[von, ende] : kommentare(text)) {
+        rest += QStringView(text).mid(bis, von - bis);
+        bis = ende;
+    }
+    rest += QStringView(text).mid(bis);
+    return rest;
+}
+
+// Every tag a blank; a "<" that no ">" follows stays as text, and so does all after it.
+QString ohneMarken(QStringView text)
+{
+    QString rest;
+    rest.reserve(text.size());
+    qsizetype bis = 0;
+    while (bis < text.size()) {
+        const qsizetype auf = text.indexOf(QLatin1Char('<'), bis);
+        const qsizetype zu = auf < 0 ? -1 : text.indexOf(QLatin1Char('>'), auf + 1);
+        if (zu < 0)
+            break;
+        rest += text.mid(bis, auf - bis);
+        rest += QLatin1Char(' ');
+        bis = zu + 1;
+    }
+    rest += text.mid(bis);
+    return rest;
 }
 
 // The text a reader sees: no comments, no tags, entities resolved, white space collapsed.
 QString klartext(const QString &seite)
 {
-    static const QRegularExpression marke(QStringLiteral("<[^>]*>"));
-    QString text = seite;
-    text.remove(kommentar());
-    text.replace(marke, QStringLiteral(" "));
-    return entitaetenAufloesen(text).simplified();
+    return entitaetenAufloesen(ohneMarken(ohneKommentare(seite))).simplified();
+}
+
+// The text between the first opening tag (such as "<style") and its closing tag, or nothing.
+QString zwischen(const QString &text, QStringView auf, QStringView zu)
+{
+    const qsizetype anfang = text.indexOf(auf, 0, Qt::CaseInsensitive);
+    const qsizetype inhalt = anfang < 0 ? -1 : text.indexOf(QLatin1Char('>'), anfang);
+    const qsizetype ende = inhalt < 0 ? -1 : text.indexOf(zu, inhalt, Qt::CaseInsensitive);
+    return ende < 0 ? QString() : text.mid(inhalt + 1, ende - inhalt - 1);
+}
+
+// The index entries of a topic, from its closed comments "<!-- Stichwörter: a; b -->".
+QStringList stichwoerterIn(const QString &html)
+{
+    static const QRegularExpression kopf(QStringLiteral("^<!--\\s*Stichwörter:"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList woerter;
+    for (const auto &[von, ende] : kommentare(html)) {
+        const QStringView kommentar = QStringView(html).mid(von, ende - von - 3);
+        const QRegularExpressionMatch treffer = kopf.match(kommentar);
+        if (!treffer.hasMatch())
+            continue;
+        for (const auto wort : kommentar.mid(treffer.capturedEnd()).split(QLatin1Char(';'))) {
+            const QString sauber = entitaetenAufloesen(wort.toString()).simplified();
+            if (!sauber.isEmpty())
+                woerter.append(sauber);
+        }
+    }
+    return woerter;
 }
 
 int vorkommen(const QString &text, const QString &wort)
@@ -89,17 +157,15 @@ Hilfedatei Hilfedatei::lesen(const QString &pfad)
         datei.m_zustand = Zustand::Fehlt;
         return datei;
     }
-    QFile f(pfad);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-        datei.m_zustand = Zustand::Unlesbar;
+    Textdatei::Lesefehler fehler = Textdatei::Lesefehler::Keiner;
+    const auto daten = Textdatei::bytesLesen(pfad, hoechstgroesseHilfedatei, &fehler);
+    if (!daten) {
+        datei.m_zustand = fehler == Textdatei::Lesefehler::ZuGross ? Zustand::ZuGross : Zustand::Unlesbar;
         return datei;
     }
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        datei.m_zustand = Zustand::Unlesbar;
-        return datei;
-    }
-    return ausDaten(daten);
+    datei = ausDaten(*daten);
+    datei.m_ordner = info.absolutePath();
+    return datei;
 }
 
 Hilfedatei Hilfedatei::ausDaten(const QByteArray &daten)
@@ -109,48 +175,76 @@ Hilfedatei Hilfedatei::ausDaten(const QByteArray &daten)
     QStringDecoder dekodierer = QStringDecoder::decoderForHtml(daten);
     const QString dokument = dekodierer.isValid() ? dekodierer.decode(daten) : QString::fromUtf8(daten);
 
-    static const QRegularExpression stil(QStringLiteral("<style[^>]*>(.*?)</style>"), html);
-    datei.m_stil = stil.match(dokument).captured(1).trimmed();
-
-    static const QRegularExpression beginn(
-        QStringLiteral("<a\\s+name\\s*=\\s*\"([^\"]+)\"\\s*>\\s*</a>\\s*<h1[^>]*>(.*?)</h1>"), html);
-    static const QRegularExpression ende(QStringLiteral("</body>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression stichwoerter(QStringLiteral("<!--\\s*Stichwörter:(.*?)-->"), html);
+    datei.m_stil = zwischen(dokument, u"<style", u"</style>").trimmed();
 
     // Topic starts are looked for outside comments (the file may explain its own format
     // in one); blanking the comments keeps every position the same.
-    QString ohneKommentare = dokument;
-    for (auto k = kommentar().globalMatch(dokument); k.hasNext();) {
-        const QRegularExpressionMatch m = k.next();
-        ohneKommentare.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), QLatin1Char(' ')));
-    }
+    QString ohne = dokument;
+    for (const auto &[von, ende] : kommentare(dokument))
+        ohne.replace(von, ende - von, QString(ende - von, QLatin1Char(' ')));
+
+    // An anchor directly followed by an opening <h1>; the heading runs to the first </h1>,
+    // which must come before the next such start. Both are found in one pass each.
+    static const QRegularExpression beginn(QStringLiteral("<a\\s+name\\s*=\\s*\"([^\"]+)\"\\s*>\\s*</a>\\s*<h1[^>]*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
     QList<QRegularExpressionMatch> anfaenge;
-    for (auto treffer = beginn.globalMatch(ohneKommentare); treffer.hasNext();)
+    for (auto treffer = beginn.globalMatch(ohne); treffer.hasNext();)
         anfaenge.append(treffer.next());
-    qsizetype dokumentende = ohneKommentare.lastIndexOf(ende);
+    QList<qsizetype> schluesse;
+    for (qsizetype zu = ohne.indexOf(u"</h1>", 0, Qt::CaseInsensitive); zu >= 0;
+         zu = ohne.indexOf(u"</h1>", zu + 5, Qt::CaseInsensitive))
+        schluesse.append(zu);
+    qsizetype dokumentende = ohne.lastIndexOf(u"</body>", -1, Qt::CaseInsensitive);
     if (dokumentende < 0)
         dokumentende = dokument.size();
-    for (int i = 0; i < anfaenge.size(); ++i) {
+
+    struct Kopf
+    {
+        qsizetype anfang;
+        QString anker;
+        QString titel;
+    };
+    QList<Kopf> koepfe;
+    qsizetype schluss = 0;
+    for (qsizetype i = 0; i < anfaenge.size(); ++i) {
         const QRegularExpressionMatch &m = anfaenge.at(i);
-        const qsizetype bis = i + 1 < anfaenge.size() ? anfaenge.at(i + 1).capturedStart() : dokumentende;
+        const qsizetype naechster = i + 1 < anfaenge.size() ? anfaenge.at(i + 1).capturedStart() : ohne.size();
+        while (schluss < schluesse.size() && schluesse.at(schluss) < m.capturedEnd())
+            ++schluss;
+        if (schluss == schluesse.size() || schluesse.at(schluss) >= naechster)
+            continue;
+        koepfe.append({m.capturedStart(), dokument.mid(m.capturedStart(1), m.capturedLength(1)),
+                       klartext(dokument.mid(m.capturedEnd(), schluesse.at(schluss) - m.capturedEnd()))});
+    }
+
+    for (qsizetype i = 0; i < koepfe.size(); ++i) {
+        const Kopf &kopf = koepfe.at(i);
+        const qsizetype bis = i + 1 < koepfe.size() ? koepfe.at(i + 1).anfang : dokumentende;
         Hilfethema thema;
-        thema.anker = dokument.mid(m.capturedStart(1), m.capturedLength(1));
-        thema.titel = klartext(dokument.mid(m.capturedStart(2), m.capturedLength(2)));
-        thema.html = dokument.mid(m.capturedStart(), std::max<qsizetype>(0, bis - m.capturedStart()));
+        thema.anker = kopf.anker;
+        thema.titel = kopf.titel;
+        thema.html = dokument.mid(kopf.anfang, std::max<qsizetype>(0, bis - kopf.anfang));
         thema.text = klartext(thema.html);
-        for (auto w = stichwoerter.globalMatch(thema.html); w.hasNext();) {
-            for (const QString &wort : w.next().captured(1).split(QLatin1Char(';'))) {
-                const QString sauber = entitaetenAufloesen(wort).simplified();
-                if (!sauber.isEmpty())
-                    thema.stichwoerter.append(sauber);
-            }
-        }
+        thema.stichwoerter = stichwoerterIn(thema.html);
         // A second topic with the same anchor could never be reached: the first one counts.
         if (!datei.thema(thema.anker))
             datei.m_themen.append(thema);
     }
     datei.m_zustand = datei.m_themen.isEmpty() ? Zustand::OhneThemen : Zustand::Gelesen;
     return datei;
+}
+
+std::optional<QByteArray> Hilfedatei::quelleLesen(const QString &pfad) const
+{
+    if (m_ordner.isEmpty() || pfad.isEmpty())
+        return std::nullopt;
+    const QString voll = QDir::isRelativePath(pfad) ? QDir(m_ordner).filePath(pfad) : pfad;
+    const QString echt = QFileInfo(voll).canonicalFilePath();
+    const QString wurzel = QFileInfo(m_ordner).canonicalFilePath();
+    if (echt.isEmpty() || wurzel.isEmpty() || !echt.startsWith(wurzel + QLatin1Char('/')))
+        return std::nullopt;
+    // Only a regular file is opened: a pipe or a device never is.
+    return Textdatei::bytesLesen(echt, hoechstgroesseHilfebild);
 }
 
 const Hilfethema *Hilfedatei::thema(const QString &anker) const
@@ -169,8 +263,10 @@ QList<Hilfeinhalt> Hilfedatei::inhalt() const
     if (!seite)
         return eintraege;
     eintraege.append({seite->titel, seite->anker, {}});
-    static const QRegularExpression teile(QStringLiteral("<h2[^>]*>(.*?)</h2>|<a\\s+href\\s*=\\s*\"#([^\"]+)\"[^>]*>"),
-                                          html);
+    // A heading's text ends at its </h2> before the next <h2>: one never closed costs no
+    // more than the text up to the next heading.
+    static const QRegularExpression teile(
+        QStringLiteral("<h2[^>]*>((?:(?!</h2>|<h2).)*)</h2>|<a\\s+href\\s*=\\s*\"#([^\"]+)\"[^>]*>"), html);
     Hilfeinhalt *gruppe = nullptr;
     for (auto treffer = teile.globalMatch(seite->html); treffer.hasNext();) {
         const QRegularExpressionMatch m = treffer.next();

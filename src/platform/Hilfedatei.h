@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One topic of the help file.
 struct Hilfethema
 {
@@ -42,13 +44,24 @@ struct Hilfetreffer
 //   <!-- Stichwörter: Zeitlimit; Fehlerkasten -->
 // The topic "inhalt" is the contents page: its <h2> headings and the topic links below
 // each (<a href="#kontext11">) make the table of contents.
+//
+// Reading takes time in proportion to the file's size, whatever it holds (a heading never
+// closed, a comment never closed, a "<" without ">"): a topic's heading must close before
+// the next topic starts, or that anchor starts no topic.
 class Hilfedatei
 {
 public:
-    enum class Zustand { Gelesen, Fehlt, Unlesbar, OhneThemen };
+    enum class Zustand { Gelesen, Fehlt, Unlesbar, ZuGross, OhneThemen };
 
+    // Reads the file, when it is a regular file of at most hoechstgroesseHilfedatei bytes.
     static Hilfedatei lesen(const QString &pfad);
     static Hilfedatei ausDaten(const QByteArray &daten);
+
+    // The bytes of a picture or style sheet a topic names: only a regular file of at most
+    // hoechstgroesseHilfebild bytes in the help file's folder or below it (a relative path
+    // counts from that folder); nothing for any other path, for a link that leads out of
+    // the folder, and for a help file not read from a folder.
+    std::optional<QByteArray> quelleLesen(const QString &pfad) const;
 
     static QString kontextanker(int kontext) { return QStringLiteral("kontext%1").arg(kontext); }
     static QString inhaltsanker() { return QStringLiteral("inhalt"); }
@@ -72,6 +85,8 @@ public:
 
 private:
     Zustand m_zustand = Zustand::Fehlt;
+    // The folder the file was read from; empty for a file made from data.
+    QString m_ordner;
     QByteArray m_daten;
     QString m_stil;
     QList<Hilfethema> m_themen;

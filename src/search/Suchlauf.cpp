@@ -3,6 +3,7 @@
 #include "core/Vokabelspeicher.h"
 #include "core/Zeilen.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -186,7 +187,10 @@ void Suchlauf::vorbereiten()
     for (const QString &sprache : m_kriterien.sprachen) {
         const auto ordner = m_speicher.sprachOrdner(sprache);
         const auto datei = m_speicher.lektionenDatei(sprache);
-        const auto lektionen = ordner && datei ? m_speicher.listeLesen(*datei) : std::nullopt;
+        // A language not selected since it was listed may have no folder yet: it has no lessons.
+        const bool ohneListe = datei && !QFileInfo(*datei).exists() && !QFileInfo(*datei).isSymLink();
+        const auto lektionen = ordner && datei ? (ohneListe ? QStringList() : m_speicher.listeLesen(*datei))
+                                               : std::optional<QStringList>();
         if (lektionen) {
             for (const QString &lektion : *lektionen) {
                 m_arbeit.append({sprache, lektion});

@@ -118,5 +118,7 @@ void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVok
 
     if (schreiben)
         umgebung.speicher.listeSchreiben(*pfad, zusammenfuehren(bestand, neue, umgebung.dienste.meldungen));
-    lektionListen(umgebung.katalog);
+    // A box that could not be written (a full disk) is not listed: no lesson without its file.
+    if (QFileInfo::exists(*pfad))
+        lektionListen(umgebung.katalog);
 }

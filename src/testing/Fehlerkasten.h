@@ -32,7 +32,7 @@ QStringList Fehlerkastenschritte();
 
 // Merges the wrong answers of the test just ended (lesson lines, German side first)
 // into the error box of the language selected in the catalogue, and lists the error box
-// among the lessons when it is not yet. Lines already in the box are not added again;
+// among the lessons when it is not yet, as long as its file is there. Lines already in the box are not added again;
 // new ones go to its end in the order of the test, as long as the box holds fewer than
 // hoechstzahlFehlerkasten entries (otherwise a warning, and the box keeps all it had).
 //

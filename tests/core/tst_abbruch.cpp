@@ -5,6 +5,8 @@
 #include "core/Vokabelspeicher.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -89,6 +91,66 @@ private slots:
         for (const QString &ordner : {QStringLiteral("Vokabeln"), QStringLiteral("Vokabeln/Englisch")})
             QCOMPARE(QDir(t.pfad(ordner)).entryList({QStringLiteral("*.dat.*")}, QDir::Files), QStringList());
         QVERIFY(t.umgebung().katalog.sprachen().ListenIndex(QStringLiteral("Englisch")) >= 0);
+    }
+
+    // An import killed at any moment leaves no lesson file that "Lektionen.dat" does not
+    // list: the user sees every lesson the store holds, and the list is always whole.
+    void todMittenImImport()
+    {
+        QTemporaryDir buendel;
+        QStringList zeilen{Kopfzeile()};
+        for (const Vokabel &vokabel : Abbruchdaten::vokabeln(1))
+            zeilen.append(ZeileAusVokabel(vokabel));
+        const QByteArray lektion = Testumgebung::datei(zeilen);
+        QDir().mkpath(buendel.filePath(QStringLiteral("B")));
+        QFile index(buendel.filePath(QStringLiteral("B.exp")));
+        QFile datei(buendel.filePath(QStringLiteral("B/Neu.dat")));
+        QVERIFY(index.open(QIODevice::WriteOnly) && datei.open(QIODevice::WriteOnly));
+        index.write(Testumgebung::datei({Kopfzeile(), QStringLiteral("@Pfad: B"), QStringLiteral("Neu")}));
+        datei.write(lektion);
+        index.close();
+        datei.close();
+
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Alt"), Testumgebung::vokabeln(3));
+
+        const int toetungen = 120;
+        int mitNeu = 0;
+        QRandomGenerator zufall(20261214);
+        for (int i = 0; i < toetungen; ++i) {
+            QProcess helfer;
+            helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), {t.programmOrdner(), buendel.path()});
+            QVERIFY(helfer.waitForStarted(10000));
+            QVERIFY(helfer.waitForReadyRead(10000));
+            QCOMPARE(helfer.readLine(), QByteArray("los\n"));
+            QThread::usleep(zufall.bounded(40000));
+            helfer.kill();
+            QVERIFY(helfer.waitForFinished(10000));
+            QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+
+            const auto liste = t.umgebung().speicher.listeLesen(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")));
+            QVERIFY2(liste, qPrintable(QStringLiteral("Lektionen.dat unreadable after kill %1").arg(i + 1)));
+            QVERIFY(liste->contains(QStringLiteral("Alt")));
+            const QStringList dateien =
+                QDir(t.pfad(QStringLiteral("Vokabeln/Englisch"))).entryList({QStringLiteral("*.dat")}, QDir::Files);
+            for (const QString &name : dateien) {
+                if (name == QLatin1String("Lektionen.dat"))
+                    continue;
+                QVERIFY2(liste->contains(name.chopped(4)),
+                         qPrintable(QStringLiteral("%1 is not listed after kill %2").arg(name).arg(i + 1)));
+            }
+            if (dateien.contains(QStringLiteral("Neu.dat"))) {
+                ++mitNeu;
+                QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Neu.dat")), lektion);
+            }
+        }
+        qInfo("%d kills during imports, no lesson left unlisted (%d with the new lesson in place)", toetungen, mitNeu);
+        QVERIFY(mitNeu > 0);
+
+        t.starten();
+        QCOMPARE(QDir(t.pfad(QStringLiteral("Vokabeln/Englisch"))).entryList({QStringLiteral("*.dat.*")}, QDir::Files),
+                 QStringList());
     }
 };
 

@@ -11,6 +11,8 @@
 #include "widgets/Verweis.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +24,10 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // The help file, the help window, and the About dialog with its links.
 class tst_Hilfe : public QObject
@@ -262,6 +268,130 @@ private slots:
         QCOMPARE(hilfe.fenster()->quelle(), QtHilfe::hilfeZurHilfeSeite());
         QVERIFY(thema(hilfe).startsWith(QStringLiteral("Hilfe verwenden")));
         QVERIFY(!hilfe.fenster()->findChild<QTreeView *>(QStringLiteral("trvInhalt"))->isEnabled());
+        hilfe.fenster()->close();
+    }
+
+    // Pictures and style sheets of a topic come only from the help file's own folder, and
+    // only from regular files of bounded size: never a device, a pipe, a folder, a link
+    // out of it, another folder or the network.
+    void quellenNurAusDemHilfeordner_data()
+    {
+        QTest::addColumn<QString>("quelle");
+        QTest::addColumn<bool>("geladen");
+        QTest::newRow("beside the help file") << "bild.png" << true;
+        QTest::newRow("in a folder beside it") << "bilder/bild.png" << true;
+        QTest::newRow("beside it, as a file URL") << "@hilfe/bild.png" << true;
+        QTest::newRow("/dev/zero") << "file:///dev/zero" << false;
+        QTest::newRow("/dev/zero as a path") << "/dev/zero" << false;
+        QTest::newRow("another folder") << "@aussen/bild.png" << false;
+        QTest::newRow("up and out") << "../aussen/bild.png" << false;
+        QTest::newRow("a link out of the folder") << "verweis.png" << false;
+        QTest::newRow("a named pipe") << "rohr.png" << false;
+        QTest::newRow("too large") << "gross.png" << false;
+        QTest::newRow("a folder") << "bilder" << false;
+        QTest::newRow("the network") << "http://example.com/bild.png" << false;
+    }
+    void quellenNurAusDemHilfeordner()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(bool, geladen);
+        QTemporaryDir welt;
+        const QString hilfeordner = welt.filePath(QStringLiteral("hilfe"));
+        const QString aussen = welt.filePath(QStringLiteral("aussen"));
+        QVERIFY(QDir().mkpath(hilfeordner + QStringLiteral("/bilder")) && QDir().mkpath(aussen));
+        QImage bild(4, 3, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        for (const QString &pfad : {hilfeordner + "/bild.png", hilfeordner + "/bilder/bild.png", aussen + "/bild.png"})
+            QVERIFY(bild.save(pfad));
+        QVERIFY(QFile::link(aussen + QStringLiteral("/bild.png"), hilfeordner + QStringLiteral("/verweis.png")));
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(hilfeordner + QStringLiteral("/rohr.png")).constData(), 0600), 0);
+#endif
+        QFile gross(hilfeordner + QStringLiteral("/gross.png"));
+        QVERIFY(gross.open(QIODevice::WriteOnly) && gross.resize(qint64(64) * 1024 * 1024));
+        gross.close();
+        QFile hlp(hilfeordner + QStringLiteral("/lx99.hlp"));
+        QVERIFY(hlp.open(QIODevice::WriteOnly));
+        hlp.write(kleineDatei());
+        hlp.close();
+        quelle.replace(QStringLiteral("@hilfe"), QUrl::fromLocalFile(hilfeordner).toString())
+            .replace(QStringLiteral("@aussen"), QUrl::fromLocalFile(aussen).toString());
+
+        TestMeldungen meldungen;
+        QtHilfe hilfe(hilfeordner + QStringLiteral("/lx99.hlp"), meldungen);
+        hilfe.themaZeigen(4);
+        auto *anzeige = hilfe.fenster()->findChild<Themenanzeige *>(QStringLiteral("txtThema"));
+        const QVariant wert = anzeige->loadResource(QTextDocument::ImageResource, QUrl(quelle));
+        const bool bytes = wert.userType() == QMetaType::QByteArray && !wert.toByteArray().isEmpty();
+        QCOMPARE(bytes, geladen);
+        if (geladen)
+            QCOMPARE(QImage::fromData(wert.toByteArray()).size(), QSize(4, 3));
+        else if (wert.userType() == QMetaType::QImage)
+            QVERIFY(wert.value<QImage>().width() <= 1);
+        hilfe.fenster()->close();
+    }
+
+    // A topic whose heading shows /dev/zero as a picture opens at once, without the picture.
+    void bildAusDevZeroImTitel()
+    {
+        QTemporaryDir ordner;
+        const QString pfad =
+            datei(ordner, "<html><body><a name=\"kontext4\"></a><h1>Abfrage <img src=\"file:///dev/zero\"></h1>"
+                          "<p><img src=\"/dev/zero\"> Text</p></body></html>");
+        TestMeldungen meldungen;
+        QtHilfe hilfe(pfad, meldungen);
+        hilfe.themaZeigen(4);
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe.fenster()));
+        hilfe.fenster()->grab();
+        QCOMPARE(meldungen.boxen.size(), 0);
+        QVERIFY(thema(hilfe).contains(QStringLiteral("Text")));
+        hilfe.fenster()->close();
+    }
+
+    // A heading that is never closed makes no topic, and the topics after it are still found.
+    void offeneUeberschrift()
+    {
+        QByteArray daten = "<html><body>";
+        for (int i = 0; i < 4000; ++i)
+            daten += "<a name=\"offen" + QByteArray::number(i) + "\"></a><h1>Ohne Ende <p>Text Text Text</p>\n";
+        daten += "<a name=\"kontext4\"></a><h1>Geschlossen</h1><p>Inhalt</p></body></html>";
+        QVERIFY(daten.size() > 200 * 1024);
+        const Hilfedatei datei = Hilfedatei::ausDaten(daten);
+        QCOMPARE(datei.zustand(), Hilfedatei::Zustand::Gelesen);
+        QCOMPARE(datei.themen().size(), 1);
+        QCOMPARE(datei.themen().first().anker, QStringLiteral("kontext4"));
+        QCOMPARE(datei.themen().first().titel, QStringLiteral("Geschlossen"));
+    }
+
+    // The help file is read once and again only when it has changed on the disk.
+    void nurGeaendertNeuGelesen()
+    {
+        QTemporaryDir ordner;
+        const QByteArray alt = kleineDatei();
+        QByteArray gleichLang = alt;
+        gleichLang.replace("Benutzer</h1>", "Nutzer_X</h1>");
+        QCOMPARE(gleichLang.size(), alt.size());
+        const QString pfad = datei(ordner, alt);
+        const QDateTime zeit = QFileInfo(pfad).lastModified();
+        TestMeldungen meldungen;
+        QtHilfe hilfe(pfad, meldungen);
+        hilfe.themaZeigen(5);
+        QVERIFY(thema(hilfe).startsWith(QStringLiteral("Benutzer")));
+
+        // Same size, same time: taken for unchanged, not read again.
+        datei(ordner, gleichLang);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        f.close();
+        hilfe.themaZeigen(5);
+        QVERIFY(thema(hilfe).startsWith(QStringLiteral("Benutzer")));
+
+        // A new time: read again.
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(zeit.addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        hilfe.themaZeigen(5);
+        QVERIFY(thema(hilfe).startsWith(QStringLiteral("Nutzer_X")));
+        QCOMPARE(meldungen.boxen.size(), 0);
         hilfe.fenster()->close();
     }
 

@@ -16,6 +16,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 // The program as a whole: the real executable in an empty folder, one instance per
 // user, the splash sequence, and settings that survive a restart.
 class tst_Programm : public QObject
@@ -69,14 +75,16 @@ private slots:
         prozess.waitForFinished();
     }
 
-    // "cmake --install" gives a program folder of its own: the program starts from there,
-    // makes its store beside itself and finds its help file; desktop entry and icon lie
-    // where desktops look for them.
-    void installiertesProgramm()
+    // "cmake --install" gives a program folder of its own with the program, its help file
+    // and the sample lessons; desktop entry and icon lie where desktops look for them.
+    void installationsdateien()
     {
         const QDir prefix(QStringLiteral(LEXIBOR_INSTALLIERT));
         const QDir ordner(prefix.filePath(QStringLiteral("lexibor")));
-        const QStringList erwartet{"lexibor/lexibor", "lexibor/lx99.hlp", "share/applications/lexibor.desktop",
+        const QStringList erwartet{"lexibor/lexibor",
+                                   "lexibor/lx99.hlp",
+                                   "lexibor/Importierbare Lektionen/Englisch.exp",
+                                   "share/applications/lexibor.desktop",
                                    "share/icons/hicolor/64x64/apps/lexibor.png",
                                    "share/icons/hicolor/scalable/apps/lexibor.svg"};
         for (const QString &datei : erwartet)
@@ -84,15 +92,6 @@ private slots:
         QFile eintrag(prefix.filePath(QStringLiteral("share/applications/lexibor.desktop")));
         QVERIFY(eintrag.open(QIODevice::ReadOnly));
         QVERIFY(eintrag.readAll().contains("Exec=\"" + ordner.filePath(QStringLiteral("lexibor")).toUtf8() + "\""));
-
-        QTemporaryDir heim;
-        QProcess prozess;
-        starten(prozess, ordner.filePath(QStringLiteral("lexibor")), heim);
-        QVERIFY(prozess.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ordner.filePath(QStringLiteral("Vokabeln/Sprachen.dat"))).size() > 0, 20000);
-        QCOMPARE(prozess.state(), QProcess::Running);
-        prozess.kill();
-        prozess.waitForFinished();
 
         // The help the installed program opens on F1: the file beside it, with its topics.
         TestMeldungen meldungen;
@@ -103,6 +102,106 @@ private slots:
         for (QWidget *fenster : QApplication::topLevelWidgets())
             fenster->close();
     }
+
+#ifdef Q_OS_UNIX
+    // Where the installed program keeps its store when a user starts it: beside the program
+    // when the user may write there (a portable copy) or when a store the user may write lies
+    // there already; otherwise in the user's own data folder, the program folder untouched.
+    // As root the user is "nobody" (root may write anywhere); otherwise the program folder
+    // is made read-only for this user.
+    void installiertesProgramm_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("speicher");
+        QTest::newRow("installed, started by a user") << "installiert"
+                                                      << "@daten/Vokabeln";
+        QTest::newRow("a copy the user owns") << "eigen"
+                                              << "@programm/Vokabeln";
+        QTest::newRow("a store the user may write, in a folder he may not")
+            << "speicher"
+            << "@programm/Vokabeln";
+    }
+    void installiertesProgramm()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, speicher);
+        QTemporaryDir welt;
+        QVERIFY(QFile::setPermissions(welt.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                       | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                       | QFileDevice::ExeOther));
+        const QString programmordner = welt.filePath(QStringLiteral("lexibor"));
+        ordnerKopieren(QStringLiteral(LEXIBOR_INSTALLIERT "/lexibor"), programmordner);
+        const QString heim = welt.filePath(QStringLiteral("heim"));
+        QVERIFY(QDir().mkpath(heim));
+        if (art == QLatin1String("speicher"))
+            QVERIFY(QDir().mkpath(programmordner + QStringLiteral("/Vokabeln")));
+
+        const bool alsRoot = ::geteuid() == 0;
+        const passwd *niemand = ::getpwnam("nobody");
+        const group *keineGruppe = ::getgrnam("nogroup");
+        if (alsRoot) {
+            QVERIFY(niemand && keineGruppe);
+            QVERIFY(QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")));
+            const auto geben = [&](const QString &pfad) {
+                QDirIterator it(pfad, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                QDirIterator::Subdirectories);
+                QVERIFY(::chown(QFile::encodeName(pfad).constData(), niemand->pw_uid, keineGruppe->gr_gid) == 0);
+                while (it.hasNext())
+                    QVERIFY(::chown(QFile::encodeName(it.next()).constData(), niemand->pw_uid, keineGruppe->gr_gid)
+                            == 0);
+            };
+            geben(heim);
+            if (art == QLatin1String("eigen"))
+                geben(programmordner);
+            if (art == QLatin1String("speicher"))
+                geben(programmordner + QStringLiteral("/Vokabeln"));
+        } else if (art != QLatin1String("eigen")) {
+            QVERIFY(QFile::setPermissions(programmordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const auto vorher = Dateibaum(programmordner);
+        const QString daten = heim + QStringLiteral("/share/Lexibor/Lexibor für Windows");
+        speicher.replace(QStringLiteral("@daten"), daten).replace(QStringLiteral("@programm"), programmordner);
+
+        QProcess prozess;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("HOME"), heim);
+        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/share"));
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/config"));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim);
+        umgebung.insert(QStringLiteral("USER"), alsRoot ? QStringLiteral("nobody") : umgebung.value("USER"));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setWorkingDirectory(heim);
+        const QString programm = programmordner + QStringLiteral("/lexibor");
+        if (alsRoot)
+            prozess.start(QStringLiteral("/usr/bin/setpriv"), {QStringLiteral("--reuid=nobody"),
+                                                               QStringLiteral("--regid=nogroup"),
+                                                               QStringLiteral("--clear-groups"), programm});
+        else
+            prozess.start(programm, {});
+        QVERIFY(prozess.waitForStarted());
+        const QString sprachen = speicher + QStringLiteral("/Sprachen.dat");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sprachen).size() > 0 || prozess.state() != QProcess::Running, 20000);
+        QCOMPARE(prozess.state(), QProcess::Running);
+        prozess.kill();
+        prozess.waitForFinished();
+        QFile::setPermissions(programmordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QFile datei(sprachen);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("Quorvant 2000-File\r\n"));
+        // Nothing else was written: the program folder holds what it held, and only the place
+        // chosen holds a store.
+        const auto ohneSpeicher = [](QMap<QString, QByteArray> baum) {
+            baum.removeIf([](auto it) { return it.key().startsWith(QLatin1String("Vokabeln/")); });
+            return baum;
+        };
+        QCOMPARE(ohneSpeicher(Dateibaum(programmordner)), ohneSpeicher(vorher));
+        QCOMPARE(QFileInfo::exists(programmordner + QStringLiteral("/Vokabeln")), speicher.startsWith(programmordner));
+        QCOMPARE(QFileInfo::exists(daten), speicher.startsWith(daten));
+    }
+#endif
 
     void eineInstanzJeBenutzer()
     {

@@ -50,12 +50,18 @@ private slots:
         QVERIFY(k.SprachenEinlesen());
 
         // Blank lines, lines of blanks, the second header and names that are no plain file
-        // name are skipped; the long line is cut to 200; blanks stay.
+        // name are skipped (and named in one message); the long line is cut to 200; blanks stay.
         const QString lang(200, QLatin1Char('L'));
         QCOMPARE(k.sprachen().eintraege(),
                  QStringList({"Englisch", QStringLiteral("Français"), lang, QStringLiteral("spanisch  ")}));
-        for (const QString &name : k.sprachen().eintraege())
-            QVERIFY2(t.existiert(QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(name)), qPrintable(name));
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        // A language gets its folder and lesson list when it is selected.
+        QCOMPARE(Dateibaum(t.programmOrdner()).keys(), QStringList({"Vokabeln/", "Vokabeln/Sprachen.dat"}));
+        for (int i = 0; i < k.sprachen().anzahl(); ++i) {
+            k.sprachen().auswaehlen(i);
+            QVERIFY2(t.existiert(QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(k.sprache())),
+                     qPrintable(k.sprache()));
+        }
 
         // Nothing was created outside the store, and nothing for the refused names.
         const QStringList erwartet{"Vokabeln/",
@@ -82,6 +88,83 @@ private slots:
         QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")), kopfzeile());
         QCOMPARE(t.umgebung().katalog.sprache(), QStringLiteral("Englisch"));
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{Katalog::lektionenPlatzhalter()});
+    }
+
+    // The program adds no 51st language, but a list that holds more keeps every one: all are
+    // read, and removing one leaves the others in "Sprachen.dat".
+    void mehrAlsFuenfzigSprachen()
+    {
+        Testumgebung t;
+        QStringList namen;
+        for (int i = 1; i <= 60; ++i)
+            namen.append(QStringLiteral("Sprache %1").arg(i, 2, 10, QLatin1Char('0')));
+        t.sprachen(namen);
+        t.starten();
+        Katalog &k = t.umgebung().katalog;
+        QCOMPARE(k.sprachen().eintraege(), namen);
+        k.sprachen().entfernen(k.sprachen().ListenIndex(QStringLiteral("Sprache 07")));
+        QVERIFY(k.SprachenSpeichern());
+        namen.removeAll(QStringLiteral("Sprache 07"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Sprachen.dat")),
+                 Testumgebung::datei(QStringList{Kopfzeile()} + namen));
+        QVERIFY(t.meldungen.boxen.isEmpty());
+    }
+
+    // Names in the list files follow the rule of typed names: "@" (and in a lesson name the
+    // full stop) is refused like a path. Such a name is left out, and the user is told once.
+    void ungueltigeNamenInListen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QStringList>("gelistet");
+        QTest::addColumn<QString>("meldung");
+        const QString sprachen = QStringLiteral("Vokabeln/Sprachen.dat");
+        const QString lektionen = QStringLiteral("Vokabeln/Englisch/Lektionen.dat");
+        QTest::newRow("languages")
+            << sprachen << QStringList{"Englisch", "a@b", "Ende.", "../raus"} << QStringList{"Ende.", "Englisch"}
+            << QStringLiteral("In der Datei \"%1\" stehen Namen, die nicht als Sprache verwendet werden können:\n"
+                              "a@b\n../raus\nSie werden übergangen.");
+        QTest::newRow("lessons") << lektionen << QStringList{"Gut",
+                                                             "a@b",
+                                                             "Ende.",
+                                                             "Lektion 1.2",
+                                                             "../raus",
+                                                             "Fehlerkasten",
+                                                             Katalog::lektionenPlatzhalter()}
+                                 << QStringList{"Fehlerkasten", "Gut"}
+                                 << QStringLiteral("In der Datei \"%1\" stehen Namen, die nicht als Lektion verwendet "
+                                                   "werden können:\na@b\nEnde.\nLektion 1.2\n../raus\nSie werden "
+                                                   "übergangen.");
+        QStringList viele{"Englisch"};
+        for (int i = 1; i <= 12; ++i)
+            viele.append(QStringLiteral("x@%1").arg(i));
+        QTest::newRow("many") << sprachen << viele << QStringList{"Englisch"}
+                              << QStringLiteral("In der Datei \"%1\" stehen Namen, die nicht als Sprache verwendet "
+                                                "werden können:\nx@1\nx@2\nx@3\nx@4\nx@5\nx@6\nx@7\nx@8\nx@9\n"
+                                                "x@10\n... und 2 weitere\nSie werden übergangen.");
+    }
+    void ungueltigeNamenInListen()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QStringList, gelistet);
+        QFETCH(QString, meldung);
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.dateiSchreiben(datei, Testumgebung::datei(QStringList{Kopfzeile()} + zeilen));
+        t.starten();
+        Katalog &k = t.umgebung().katalog;
+        QCOMPARE(datei.endsWith(QStringLiteral("Sprachen.dat")) ? k.sprachen().eintraege() : k.lektionen().eintraege(),
+                 gelistet);
+        QCOMPARE(t.meldungen.texte(), QStringList{meldung.arg(QDir::toNativeSeparators(t.pfad(datei)))});
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Lexibor für Windows"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Ausrufezeichen);
+        // Told once: reading the list again says nothing more.
+        k.LektionenEinlesen();
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        // Nothing builds a path from such a name.
+        QVERIFY(!t.umgebung().speicher.lektionsDatei(QStringLiteral("Englisch"), QStringLiteral("a@b")));
+        QVERIFY(!t.umgebung().speicher.sprachOrdner(QStringLiteral("a@b")));
     }
 
     void lektionslisteSortiertUndOhnePlatzhalter()

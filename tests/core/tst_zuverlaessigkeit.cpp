@@ -7,6 +7,7 @@
 #include "core/Katalog.h"
 #include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"
+#include "exchange/Export.h"
 #include "testing/Fehlerkasten.h"
 #include "testing/Protokoll.h"
 
@@ -117,6 +118,27 @@ class tst_Zuverlaessigkeit : public QObject
 
     static QString ausserhalb(const QTemporaryDir &ordner, const QString &name) { return ordner.filePath(name); }
 
+#ifdef Q_OS_UNIX
+    // Runs the action while the process may write no file beyond its first bytes: a real
+    // write error from the kernel, as on a full disk, without root and without a mount.
+    // Nothing else may write a file meanwhile, so the checks come after. False when the
+    // limit could not be set.
+    static bool aufVollerPlatte(qint64 grenze, const std::function<void()> &aktion)
+    {
+        const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit alt{};
+        bool gesetzt = getrlimit(RLIMIT_FSIZE, &alt) == 0;
+        rlimit eng = alt;
+        eng.rlim_cur = static_cast<rlim_t>(grenze);
+        gesetzt = gesetzt && setrlimit(RLIMIT_FSIZE, &eng) == 0;
+        if (gesetzt)
+            aktion();
+        setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, altesSignal);
+        return gesetzt;
+    }
+#endif
+
 private slots:
     void fehlschlagendesGeraet_data()
     {
@@ -181,22 +203,105 @@ private slots:
         Testumgebung t;
         fuellen(t);
         const auto vorher = Dateibaum(t.programmOrdner());
-
-        const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit alt{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &alt) == 0);
-        rlimit eng = alt;
-        eng.rlim_cur = 20;
-        // Nothing else may write a file while the limit holds: the check comes after.
-        const bool gesetzt = setrlimit(RLIMIT_FSIZE, &eng) == 0;
-        const bool gelungen = gesetzt && speichern(t);
-        setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, altesSignal);
-        QVERIFY(gesetzt);
-
+        bool gelungen = true;
+        QVERIFY(aufVollerPlatte(20, [&] { gelungen = speichern(t); }));
         gescheitert(t, gelungen, meldung, vorher, datei);
     }
+
+    // An export that fails on a full disk leaves the target folder as it was, whether the
+    // user stops or goes on: no empty bundle folder, no index naming lessons that are not there.
+    void exportAufVollerPlatte_data()
+    {
+        QTest::addColumn<qint64>("grenze");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("index fails, stop") << qint64(20) << false;
+        QTest::newRow("index fails, go on") << qint64(20) << true;
+        QTest::newRow("lessons fail, stop") << qint64(60) << false;
+        QTest::newRow("lessons fail, go on") << qint64(60) << true;
+    }
+    void exportAufVollerPlatte()
+    {
+        QFETCH(qint64, grenze);
+        QFETCH(bool, weiter);
+        Testumgebung t;
+        fuellen(t);
+        QTemporaryDir ziel;
+        int fragen = 0;
+        Export::Rueckrufe rueckrufe;
+        rueckrufe.fehlerFortsetzen = [&] {
+            ++fragen;
+            return weiter;
+        };
+        Export::Ergebnis e;
+        QVERIFY(aufVollerPlatte(grenze, [&] {
+            e = Export::Ausfuehren(t.umgebung().speicher, QStringLiteral("Englisch"),
+                                   {QStringLiteral("Fehlerkasten"), QStringLiteral("Lektion 1")},
+                                   QStringLiteral("Englisch"), ziel.path(), rueckrufe);
+        }));
+        QVERIFY(e.fehler);
+        QVERIFY(fragen > 0);
+        QCOMPARE(e.abgebrochen, !weiter);
+        QCOMPARE(Dateibaum(ziel.path()), (QMap<QString, QByteArray>()));
+    }
 #endif
+
+    // The same with the failing device: what the run made is gone again.
+    void exportMitSchreibfehler()
+    {
+        Testumgebung t;
+        fuellen(t);
+        QTemporaryDir ziel;
+        Export::Rueckrufe rueckrufe;
+        rueckrufe.fehlerFortsetzen = [] { return true; };
+        Export::Ergebnis e;
+        {
+            Schreibfehler fehler(Schreibfehler::Art::BeimAbschliessen);
+            e = Export::Ausfuehren(t.umgebung().speicher, QStringLiteral("Englisch"), {QStringLiteral("Lektion 1")},
+                                   QStringLiteral("Englisch"), ziel.path(), rueckrufe);
+            QVERIFY(fehler.fehlschlaege > 0);
+        }
+        QVERIFY(e.fehler);
+        QCOMPARE(Dateibaum(ziel.path()), (QMap<QString, QByteArray>()));
+    }
+
+    // An error box that could not be written is not listed: the main window shows no lesson
+    // without its file, and the next update that can write lists it.
+    void fehlerkastenNichtGeschrieben_data()
+    {
+        QTest::addColumn<bool>("vollePlatte");
+#ifdef Q_OS_UNIX
+        QTest::newRow("full disk") << true;
+#endif
+        QTest::newRow("failing device") << false;
+    }
+    void fehlerkastenNichtGeschrieben()
+    {
+        QFETCH(bool, vollePlatte);
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 1"), Testumgebung::vokabeln(3));
+        t.starten();
+        const auto vorher = Dateibaum(t.programmOrdner());
+        const auto aktualisieren = [&t] {
+            FehlerkastenAktualisieren(t.umgebung(), {"neu@new"}, false, [](const Fehlerkastenstand &) {});
+        };
+        if (vollePlatte) {
+#ifdef Q_OS_UNIX
+            QVERIFY(aufVollerPlatte(20, aktualisieren));
+#endif
+        } else {
+            Schreibfehler fehler(Schreibfehler::Art::NachBytes, 0);
+            aktualisieren();
+            QVERIFY(fehler.fehlschlaege > 0);
+        }
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{"Lektion 1"});
+        QCOMPARE(Dateibaum(t.programmOrdner()), vorher);
+
+        aktualisieren();
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), (QStringList{"Fehlerkasten", "Lektion 1"}));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
+                 Testumgebung::datei({Kopfzeile(), "neu@new"}));
+    }
 
     // A last line ended by a bare CR reads as one line, and the next append completes
     // its line end instead of starting a row of its own.
@@ -397,6 +502,8 @@ private slots:
 
     // Thousands of names in "Sprachen.dat": only as many languages as the program allows
     // are listed, and only they get a folder.
+    // Every listed language is read, however many there are; a folder is made only for the
+    // language that is selected, not for 20 000 at once.
     void sehrVieleSprachen()
     {
         Testumgebung t;
@@ -405,14 +512,16 @@ private slots:
             zeilen.append(QStringLiteral("Sprache %1").arg(i));
         t.dateiSchreiben(QStringLiteral("Vokabeln/Sprachen.dat"), Testumgebung::datei(zeilen));
         t.starten();
-        QStringList erste = zeilen.mid(1, hoechstzahlSprachen);
+        QStringList alle = zeilen.mid(1);
         QCollator sortierung(QLocale(QLocale::German, QLocale::Germany));
         sortierung.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(erste.begin(), erste.end(), sortierung);
-        QCOMPARE(t.umgebung().katalog.sprachen().eintraege(), erste);
+        std::sort(alle.begin(), alle.end(), sortierung);
+        QCOMPARE(t.umgebung().katalog.sprachen().eintraege(), alle);
+        QCOMPARE(t.umgebung().katalog.sprache(), alle.first());
         const QStringList ordner =
             QDir(t.pfad(QStringLiteral("Vokabeln"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QCOMPARE(ordner.size(), hoechstzahlSprachen);
+        QCOMPARE(ordner, QStringList{alle.first()});
+        QVERIFY(t.meldungen.boxen.isEmpty());
     }
 
     // Adding a whole list at once sorts exactly as adding the items one by one.

@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("plain") << "Englisch" << true << true;
         QTest::newRow("umlauts and euro") << QStringLiteral("Übungen für €") << true << true;
         QTest::newRow("blanks around") << "  Latein " << true << true;
-        QTest::newRow("full stop inside") << "Kapitel 1.2" << true << true;
+        QTest::newRow("full stop inside") << "Kapitel 1.2" << true << false;
         QTest::newRow("empty") << "" << false << false;
         QTest::newRow(".") << "." << false << false;
         QTest::newRow("..") << ".." << false << false;

@@ -275,11 +275,19 @@ private slots:
         f.knopf(QStringLiteral("btnAbbrechen"))->click();
     }
 
+    // 50 languages stop adding; a hand-made list of more keeps every one of them.
+    void fuenfzigSprachenSindGenug_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("50") << 50;
+        QTest::newRow("60 listed by hand") << 60;
+    }
     void fuenfzigSprachenSindGenug()
     {
+        QFETCH(int, anzahl);
         Fenster f;
         QStringList namen;
-        for (int i = 1; i <= 50; ++i)
+        for (int i = 1; i <= anzahl; ++i)
             namen.append(QStringLiteral("Sprache %1").arg(i, 2, 10, QLatin1Char('0')));
         f.t.sprachen(namen);
         const auto vorher = Dateibaum(f.t.programmOrdner());
@@ -292,7 +300,7 @@ private slots:
         QVERIFY(!f.dialog->isVisible());
         QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
         QCOMPARE(Dateibaum(f.t.programmOrdner()), vorher);
-        QCOMPARE(f.katalog().sprachen().anzahl(), 50);
+        QCOMPARE(f.katalog().sprachen().anzahl(), anzahl);
 
         // Renaming does not change the number of languages and goes on.
         f.t.meldungen.leeren();

@@ -1,26 +1,13 @@
 #pragma once
 
+#include "Dateibaum.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 // Small file helpers of the exchange tests: bundles are copied out of tests/data into a
-// temporary folder before a test changes them.
-
-inline void ordnerKopieren(const QString &quelle, const QString &ziel)
-{
-    QDir().mkpath(ziel);
-    QDirIterator it(quelle, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString relativ = QDir(quelle).relativeFilePath(pfad);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(ziel + QLatin1Char('/') + relativ);
-        else
-            QFile::copy(pfad, ziel + QLatin1Char('/') + relativ);
-    }
-}
+// temporary folder (ordnerKopieren) before a test changes them.
 
 inline QByteArray lesen(const QString &pfad)
 {

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <memory>
 #include <vector>
@@ -85,6 +86,36 @@ void taste(QWidget *dialog, int taste)
 {
     QVERIFY(dialog->focusWidget());
     QTest::keyClick(dialog->focusWidget(), Qt::Key(taste));
+}
+
+// The folder chooser's tree stands at the folder: it is the current one, shown, opened, and so
+// is every folder above it.
+void ordnerGeoeffnet(QWidget *dialog, const QString &ordner)
+{
+    QCOMPARE(dialog->objectName(), QStringLiteral("frmOrdnerWählen"));
+    auto *baum = Kind<QTreeView>(dialog, "dirOrdner");
+    auto *modell = qobject_cast<QFileSystemModel *>(baum->model());
+    const QModelIndex index = modell->index(ordner);
+    QVERIFY(index.isValid());
+    QCOMPARE(baum->currentIndex(), index);
+    QVERIFY2(baum->isExpanded(index), qPrintable(ordner));
+    for (QModelIndex oben = index.parent(); oben.isValid(); oben = oben.parent())
+        QVERIFY2(baum->isExpanded(oben), qPrintable(modell->filePath(oben)));
+    QVERIFY(baum->viewport()->rect().intersects(baum->visualRect(index)));
+    QCOMPARE(Kind<QLabel>(dialog, "lblAktuellerOrdner")->text(), QDir::toNativeSeparators(ordner));
+}
+
+// Starts on the store built so far and opens the import wizard on the source folder, moved on
+// to its last page: every lesson of the first bundle into the first language.
+std::unique_ptr<frmImport> importAmSchluss(Testumgebung &t, const QString &quelle)
+{
+    t.starten();
+    t.umgebung().einstellungen.LastImportPath = quelle;
+    auto w = std::make_unique<frmImport>(t.umgebung(), std::function<void(QWidget *)>());
+    w->show();
+    klick(w.get(), "btnWeiter");
+    klick(w.get(), "btnWeiter");
+    return w;
 }
 
 // The languages dialog adding a language of that name.
@@ -291,7 +322,8 @@ private slots:
         QVERIFY(w.isVisible() && w.isEnabled());
         QCOMPARE(w.AktuelleSeite(), 2);
         QCOMPARE(Kind<QLabel>(&w, "lblStatus")->text(), QStringLiteral("Vorgang beenden"));
-        QCOMPARE(NamenIn(ziel.filePath("Englisch")), QStringList{"A.dat"});
+        // What the stopped run made is gone: the export can be tried again as it is.
+        QCOMPARE(Dateibaum(ziel.path()), (QMap<QString, QByteArray>()));
         klick(&w, "btnZurück");
         QCOMPARE(w.AktuelleSeite(), 1);
         klick(&w, "btnAbbrechen");
@@ -331,12 +363,7 @@ private slots:
         t.sprachen({"Ziel"});
         t.lektion("Ziel", "Haus", {{"alt", "old"}});
         t.lektion("Ziel", "Tiere", {{"a", "b"}});
-        t.starten();
-        t.umgebung().einstellungen.LastImportPath = quelle.path();
-        frmImport w(t.umgebung(), {});
-        w.show();
-        klick(&w, "btnWeiter");
-        klick(&w, "btnWeiter");
+        const auto w = importAmSchluss(t, quelle.path());
 
         QStringList fragen;
         QString titel;
@@ -361,7 +388,7 @@ private slots:
             });
         }
         Ablauf ablauf(ablaufSchritte);
-        klick(&w, "btnFertig");
+        klick(w.get(), "btnFertig");
         QCOMPARE(ablauf.erledigt(), schritte.size());
         QCOMPARE(titel, QStringLiteral("Zu importierende Lektion existiert bereits"));
         QCOMPARE(fragen, gefragt);
@@ -407,6 +434,90 @@ private slots:
                  Testumgebung::datei({Kopfzeile(), "der Vater@pater", "die Mutter@mater", "der Bruder@frater"}));
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), (QStringList{"Familie", "Schule", "Zahlen"}));
         QCOMPARE(t.meldungen.letzte().text, QStringLiteral("Die markierten Lektionen wurden erfolgreich importiert."));
+    }
+
+    // The end of an import with refused and shortened lessons: one report naming each of them
+    // with its reason, the lessons that came in whole left out.
+    void importbericht()
+    {
+        QTemporaryDir quelle;
+        const QString b = quelle.filePath("B/");
+        schreiben(quelle.filePath("B.exp"), Testumgebung::datei({Kopfzeile(), "@Pfad: B", "Gut", "a@b", "Fehlt", "Link",
+                                                                 "Ordner", "Riesig", "Lang", "Kaputt"}));
+        schreiben(b + "Gut.dat", Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
+        schreiben(b + "a@b.dat", Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
+        schreiben(quelle.filePath("draussen.dat"), Testumgebung::datei({Kopfzeile(), "geheim@secret"}));
+        QVERIFY(QFile::link(quelle.filePath("draussen.dat"), b + "Link.dat"));
+        QVERIFY(QDir().mkpath(b + "Ordner.dat"));
+        QFile riesig(b + "Riesig.dat");
+        QVERIFY(riesig.open(QIODevice::WriteOnly) && riesig.resize(qint64(9) * 1024 * 1024));
+        riesig.close();
+        QStringList lang{Kopfzeile()};
+        for (int i = 1; i <= 200000; ++i)
+            lang.append(QStringLiteral("d%1@f%1").arg(i));
+        schreiben(b + "Lang.dat", Testumgebung::datei(lang));
+        schreiben(b + "Kaputt.dat", Testumgebung::datei({Kopfzeile(), "a@b", "ohne Trenner", "c@d", "@leer", "e@f"}));
+
+        Testumgebung t;
+        t.sprachen({"Ziel"});
+        const auto w = importAmSchluss(t, quelle.path());
+        QString titel;
+        QString text;
+        QStringList zeilen;
+        Ablauf ablauf({[&](QWidget *dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmImportbericht"));
+            titel = dialog->windowTitle();
+            text = Kind<QLabel>(dialog, "lblMeldung")->text();
+            auto *liste = Kind<QTreeWidget>(dialog, "lstBericht");
+            QCOMPARE(liste->headerItem()->text(0), QStringLiteral("Lektion"));
+            QCOMPARE(liste->headerItem()->text(1), QStringLiteral("Ergebnis"));
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                zeilen << liste->topLevelItem(i)->text(0) + " | " + liste->topLevelItem(i)->text(1);
+            taste(dialog, Qt::Key_Return);
+        }});
+        klick(w.get(), "btnFertig");
+        QCOMPARE(ablauf.erledigt(), 1);
+        QCOMPARE(titel, QStringLiteral("Datei importieren"));
+        QCOMPARE(text,
+                 QStringLiteral("Während dem Import der markierten Lektionen ist mindestens ein Fehler aufgetreten."));
+        QCOMPARE(zeilen, (QStringList{
+                             "a@b | nicht importiert: kein zulässiger Lektionsname",
+                             "Fehlt | nicht importiert: die Datei fehlt im Export",
+                             QStringLiteral("Kaputt | gekürzt: 2 unbrauchbare Zeilen weggelassen"),
+                             QStringLiteral("Lang | gekürzt: 199.000 Einträge über der Grenze von 1.000 je Lektion "
+                                            "weggelassen"),
+                             QStringLiteral("Link | nicht importiert: die Datei ist eine Verknüpfung"),
+                             QStringLiteral("Ordner | nicht importiert: keine gewöhnliche Datei"),
+                             QStringLiteral("Riesig | nicht importiert: die Datei ist zu groß (9.216 KB, höchstens "
+                                            "8.192 KB)"),
+                         }));
+        QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), (QStringList{"Gut", "Kaputt", "Lang"}));
+        QCOMPARE(t.umgebung().speicher.lektionLesen("Ziel", "Lang")->size(), 1000);
+        for (const auto &box : t.meldungen.boxen)
+            QVERIFY2(!box.text.startsWith(QStringLiteral("Während dem Import")), qPrintable(box.text));
+    }
+
+    // The folder chooser opens its tree at the folder it starts on, every folder above it
+    // opened and the folder itself opened to show what lies in it.
+    void ordnerwahlOeffnetAmOrdner()
+    {
+        QTemporaryDir quelle;
+        ordnerKopieren(QStringLiteral(LEXIBOR_TESTDATEN "/buendel/gut"), quelle.filePath("a/b/c"));
+        QDir().mkpath(quelle.filePath("a/b/c/d"));
+        Testumgebung t;
+        t.starten();
+        t.umgebung().einstellungen.LastImportPath = quelle.filePath("a/b/c");
+        frmImport w(t.umgebung(), {});
+        w.show();
+        bool gesehen = false;
+        Ablauf ablauf({[&](QWidget *dialog) {
+            ordnerGeoeffnet(dialog, quelle.filePath("a/b/c"));
+            gesehen = true;
+            klick(dialog, "btnAbbrechen");
+        }});
+        klick(&w, "btnChooseDir");
+        QVERIFY(gesehen);
+        klick(&w, "btnAbbrechen");
     }
 
     // Page 0's checks and the folder chooser: it lists every ".exp" file, the wizard only bundles.
@@ -479,10 +590,9 @@ private slots:
         frmSplash splash(t.umgebung(), haupt);
         QVERIFY(splash.Start());
 
+        // The chooser opens on the sample folder, which the first start makes the source.
         const auto ordnerWaehlen = [&](QWidget *dialog) {
-            auto *baum = Kind<QTreeView>(dialog, "dirOrdner");
-            baum->setCurrentIndex(
-                qobject_cast<QFileSystemModel *>(baum->model())->index(t.pfad("Importierbare Lektionen")));
+            ordnerGeoeffnet(dialog, t.pfad("Importierbare Lektionen"));
             QCOMPARE(texte(Kind<QListWidget>(dialog, "lstDateien")),
                      (QStringList{"Englisch", "Französisch", "Latein"}));
             klick(dialog, "btnOK");
@@ -491,6 +601,10 @@ private slots:
                        [&](QWidget *import) {
                            // The first language comes from the wizard's own button.
                            QCOMPARE(import->objectName(), QStringLiteral("frmImport"));
+                           QCOMPARE(Kind<QLineEdit>(import, "txtQuellPfad")->text(),
+                                    QDir::toNativeSeparators(t.pfad("Importierbare Lektionen")));
+                           QCOMPARE(texte(Kind<QListWidget>(import, "lstDateien")),
+                                    (QStringList{"Englisch", "Französisch", "Latein"}));
                            Ablauf wahl({ordnerWaehlen});
                            klick(import, "btnChooseDir");
                            QCOMPARE(texte(Kind<QListWidget>(import, "lstDateien"), true), QStringList{"Englisch"});

@@ -4,6 +4,7 @@
 #include "Testumgebung.h"
 
 #include "core/Grenzen.h"
+#include "core/Namen.h"
 #include "core/Textdatei.h"
 #include "core/Zeilen.h"
 #include "exchange/Buendel.h"
@@ -154,7 +155,7 @@ private slots:
         QFETCH(int, verworfen);
         const auto inhalt = Buendel::LektionAuswerten(zeilen);
         QCOMPARE(inhalt.zeilen, erwartet);
-        QCOMPARE(inhalt.verworfen, verworfen);
+        QCOMPARE(inhalt.verworfen(), verworfen);
     }
 
     void lektionsnamen_data()
@@ -163,7 +164,9 @@ private slots:
         QTest::addColumn<bool>("erlaubt");
         QTest::newRow("plain") << "Tiere 1" << true;
         QTest::newRow("umlauts") << "Gemüse und Obst" << true;
-        QTest::newRow("dots inside") << "Lektion 1.2" << true;
+        QTest::newRow("full stop inside") << "Lektion 1.2" << false;
+        QTest::newRow("full stop at the end") << "Ende." << false;
+        QTest::newRow("at sign") << "a@b" << false;
         QTest::newRow("150") << QString(150, QLatin1Char('x')) << true;
         QTest::newRow("151") << QString(151, QLatin1Char('x')) << false;
         QTest::newRow("dot dot") << ".." << false;
@@ -181,7 +184,56 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, erlaubt);
-        QCOMPARE(Buendel::IstLektionsname(name), erlaubt);
+        QCOMPARE(IstNeuerLektionsname(name), erlaubt);
+    }
+
+    // An index saved by an editor with a byte-order mark or with CR alone at each line end is
+    // still a bundle, with the same lessons.
+    void indexVonAnderenEditoren_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lektionen");
+        QTest::newRow("UTF-8 byte-order mark")
+            << QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r\n@Pfad: B\r\nTiere\r\nGem\xC3\xBCse\r\n")
+            << QStringList{QStringLiteral("Gemüse"), "Tiere"};
+        QTest::newRow("CR only") << QByteArray("Quorvant 2000-File\r@Pfad: B\rTiere\rHaus\r")
+                                 << QStringList{"Haus", "Tiere"};
+        QTest::newRow("mark and CR only, last line open")
+            << QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r@Pfad: B\rTiere\rHaus") << QStringList{"Haus", "Tiere"};
+        QTest::newRow("older bundle, CR only")
+            << QByteArray("Kro-Export-File, Qv98Bundle\rTiere\rHaus\r") << QStringList{"Haus", "Tiere"};
+    }
+    void indexVonAnderenEditoren()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lektionen);
+        QTemporaryDir welt;
+        schreiben(welt.filePath("B.exp"), bytes);
+        const Buendel::Quellordner ordner(welt.path());
+        QCOMPARE(ordner.buendel().value_or(QStringList{"<nichts>"}), QStringList{"B"});
+        const auto index = ordner.indexLesen(QStringLiteral("B"));
+        QVERIFY(index);
+        QCOMPARE(index->lektionen, lektionen);
+        QCOMPARE(index->ordnername, QStringLiteral("B"));
+    }
+
+    // Imported names follow the rule of typed ones: no "@" (it would split the log's fields),
+    // no full stop in a lesson name.
+    void namensregelBeimImport()
+    {
+        QTemporaryDir welt;
+        const QStringList namen{"Gut", "a@b", "Ende.", "Lektion 1.2"};
+        schreiben(welt.filePath("B.exp"), Testumgebung::datei(QStringList{Kopfzeile(), "@Pfad: B"} + namen));
+        for (const QString &name : namen)
+            schreiben(welt.filePath("B/" + name + ".dat"), Testumgebung::datei({Kopfzeile(), "das Haus@the house"}));
+        Testumgebung t;
+        t.sprachen({"Ziel"});
+        const auto e = importieren(welt.path(), "B", "Ziel", t);
+        QCOMPARE(e.importiert, 1);
+        QCOMPARE(e.fehlgeschlagen, 3);
+        QVERIFY(e.fehler);
+        QCOMPARE(lektionsdateien(t, "Ziel"), QStringList{"Gut"});
+        QCOMPARE(gelistet(t, "Ziel"), QStringList{"Gut"});
     }
 
     // Bundles are listed when their first line is a bundle header, never through a link.
@@ -324,15 +376,15 @@ private slots:
         QCOMPARE(int(Export::ZielPruefen(t.umgebung().speicher, bezeichnung, ziel)), pruefung);
     }
 
-    // A lesson that cannot be copied: "yes" goes on and still names it, "no" stops; never a
-    // partial file in the bundle.
+    // A lesson that cannot be copied: "yes" goes on and still names it, "no" stops and takes
+    // away what the run made, so the same export can be tried again; never a partial file.
     void exportKopierfehler_data()
     {
         QTest::addColumn<bool>("weiter");
         QTest::addColumn<QStringList>("index");
         QTest::addColumn<QStringList>("dateien");
         QTest::newRow("go on") << true << QStringList{"A", "Kaputt", "Z"} << QStringList{"A.dat", "Z.dat"};
-        QTest::newRow("stop") << false << QStringList{"A"} << QStringList{"A.dat"};
+        QTest::newRow("stop") << false << QStringList{} << QStringList{};
     }
     void exportKopierfehler()
     {
@@ -357,8 +409,12 @@ private slots:
         QVERIFY(e.fehler);
         QCOMPARE(e.abgebrochen, !weiter);
         QCOMPARE(fragen, 1);
-        QCOMPARE(lesen(ziel.filePath("B.exp")), Testumgebung::datei(QStringList{Kopfzeile(), "@Pfad: B"} + index));
-        QCOMPARE(NamenIn(ziel.filePath("B")), dateien);
+        if (weiter) {
+            QCOMPARE(lesen(ziel.filePath("B.exp")), Testumgebung::datei(QStringList{Kopfzeile(), "@Pfad: B"} + index));
+            QCOMPARE(NamenIn(ziel.filePath("B")), dateien);
+        } else {
+            QCOMPARE(Dateibaum(ziel.path()), (QMap<QString, QByteArray>()));
+        }
     }
 
     // The whole table of hostile bundles: nothing outside the store is written, nothing

@@ -333,6 +333,10 @@ private slots:
         t.dateiSchreiben("Vokabeln/Englisch/Lektionen.dat", Testumgebung::datei({Kopfzeile(), "Gut", "Fehlt", ".."}));
         t.lektion("Spanisch", "L0", {{"Haus", "casa"}});
         t.starten();
+        // ".." is no lesson name: start-up leaves it out of the list and says so once.
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        QVERIFY(t.meldungen.letzte().text.contains(QStringLiteral("nicht als Lektion verwendet werden")));
+        t.meldungen.leeren();
         t.umgebung().einstellungen.SuchenSuchenIn = QStringLiteral("Allen Sprachen");
 
         // Through the entry point, as the main window opens it: the results follow.

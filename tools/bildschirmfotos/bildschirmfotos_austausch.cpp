@@ -1,11 +1,12 @@
-// Pictures of every page of the exchange wizards, the folder chooser and the conflict dialog,
-// for looking at them: bildschirmfotos_austausch <folder>. Runs on the offscreen platform too.
+// Pictures of every page of the exchange wizards, the folder chooser, the conflict dialog and
+// the import's report, for looking at them: bildschirmfotos_austausch <folder>. Runs on the offscreen platform too.
 #include "Testumgebung.h"
 
 #include "exchange/Buendel.h"
 #include "exchange/Import.h"
 #include "exchange/ui/frmExport.h"
 #include "exchange/ui/frmImport.h"
+#include "exchange/ui/frmImportbericht.h"
 #include "exchange/ui/frmLektionExistiertBereits.h"
 #include "exchange/ui/frmOrdnerWaehlen.h"
 
@@ -86,6 +87,24 @@ int main(int argc, char *argv[])
         frmLektionExistiertBereits w(t.umgebung(), Import::KonfliktText(QStringLiteral("Tiere")));
         w.show();
         foto(&w, QStringLiteral("lektion-existiert-bereits"));
+    }
+    {
+        using Ausgang = Import::Lektionsbericht::Ausgang;
+        Import::Ergebnis ergebnis;
+        ergebnis.fehler = true;
+        ergebnis.bericht = {
+            {QStringLiteral("Ausflug a@b"), Ausgang::KeinLektionsname},
+            {QStringLiteral("Einkaufen."), Ausgang::KeinLektionsname},
+            {QStringLiteral("Grammatik"), Ausgang::Gekuerzt, 0, 0, 3},
+            {QStringLiteral("Redewendungen"), Ausgang::Fehlt},
+            {QStringLiteral("Unregelmäßige Verben"), Ausgang::Gekuerzt, 0, 199000, 0},
+            {QStringLiteral("Verweis"), Ausgang::Verweis},
+            {QStringLiteral("Wörterbuch"), Ausgang::ZuGross, qint64(12) * 1024 * 1024},
+            {QStringLiteral("Zahlen"), Ausgang::NichtGespeichert},
+        };
+        frmImportbericht w(ergebnis);
+        w.show();
+        foto(&w, QStringLiteral("import-bericht"));
     }
     return 0;
 }

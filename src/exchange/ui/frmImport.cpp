@@ -2,6 +2,7 @@
 
 #include "core/Umgebung.h"
 #include "exchange/Import.h"
+#include "exchange/ui/frmImportbericht.h"
 #include "exchange/ui/frmLektionExistiertBereits.h"
 #include "exchange/ui/frmOrdnerWaehlen.h"
 #include "platform/Meldungen.h"
@@ -308,6 +309,12 @@ void frmImport::fertig()
     katalog.AuswahlSicherstellen();
 
     schliessen(QDialog::Accepted);
+    // Every lesson that did not come in whole is named, with its reason.
+    if (!ergebnis.bericht.isEmpty()) {
+        frmImportbericht bericht(ergebnis, parentWidget());
+        bericht.exec();
+        return;
+    }
     meldungen.zeigen(Import::SchlussMeldung(ergebnis), QStringLiteral("Datei importieren"),
                      ergebnis.fehler ? Symbol::Ausrufezeichen : Symbol::Information);
 }

@@ -79,6 +79,15 @@ frmOrdnerWaehlen::frmOrdnerWaehlen(Umgebung &umgebung, const QString &startordne
     connect(btnOK, &QPushButton::clicked, this, [this] { schliessen(QDialog::Accepted); });
     connect(btnAbbrechen, &QPushButton::clicked, this, [this] { schliessen(); });
 
+    // The model reads the folders in the background: rows that come in above the current
+    // folder must not push it out of sight.
+    connect(m_modell, &QFileSystemModel::directoryLoaded, this, [this](const QString &geladen) {
+        const QModelIndex aktuell = m_dirOrdner->currentIndex();
+        const QString pfad = m_modell->filePath(aktuell);
+        const QString oben = geladen.endsWith(QLatin1Char('/')) ? geladen : geladen + QLatin1Char('/');
+        if (aktuell.isValid() && (pfad == geladen || pfad.startsWith(oben)))
+            m_dirOrdner->scrollTo(aktuell, QAbstractItemView::PositionAtCenter);
+    });
     connect(m_drvLaufwerk, &QComboBox::activated, this, &frmOrdnerWaehlen::LaufwerkWechseln);
     connect(m_dirOrdner->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aktuell) {
@@ -120,8 +129,12 @@ void frmOrdnerWaehlen::ordnerSetzen(const QString &ordner)
     const QString pfad = QDir::cleanPath(QDir::fromNativeSeparators(ordner));
     const QModelIndex index = m_modell->index(pfad);
     if (index.isValid()) {
+        // The tree opens down to the folder and the folder itself, so its sub-folders show.
+        for (QModelIndex oben = index.parent(); oben.isValid(); oben = oben.parent())
+            m_dirOrdner->expand(oben);
+        m_dirOrdner->expand(index);
         m_dirOrdner->setCurrentIndex(index);
-        m_dirOrdner->scrollTo(index);
+        m_dirOrdner->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
     // The list follows the folder even where the tree has not read it yet.
     DateienAnzeigen(pfad);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +49,36 @@ QUrl Themenanzeige::adresse(const QString &anker)
 
 QVariant Themenanzeige::loadResource(int type, const QUrl &name)
 {
-    if (name.scheme() != Schema)
+    if (type == QTextDocument::HtmlResource && name.scheme() == Schema) {
+        const Hilfethema *thema = m_datei ? m_datei->thema(name.path()) : nullptr;
+        if (!thema)
+            return QVariant();
+        return QStringLiteral("<html><head><meta charset=\"utf-8\"><style>") + m_datei->stil()
+               + QStringLiteral("</style></head><body>") + thema->html + QStringLiteral("</body></html>");
+    }
+    // The program's own pages and pictures; data written into the help file itself.
+    if (name.scheme() == QLatin1String("qrc"))
         return QTextBrowser::loadResource(type, name);
-    const Hilfethema *thema = m_datei ? m_datei->thema(name.path()) : nullptr;
-    if (!thema)
+    if (name.scheme() == QLatin1String("data"))
         return QVariant();
-    return QStringLiteral("<html><head><meta charset=\"utf-8\"><style>") + m_datei->stil()
-           + QStringLiteral("</style></head><body>") + thema->html + QStringLiteral("</body></html>");
+    // Anything else only from the help file's folder (a topic's relative names arrive with
+    // the topic's scheme).
+    QString pfad;
+    if (name.scheme() == Schema || name.scheme().isEmpty())
+        pfad = name.path();
+    else if (name.isLocalFile())
+        pfad = name.toLocalFile();
+    const auto bytes = m_datei && !pfad.isEmpty() ? m_datei->quelleLesen(pfad) : std::nullopt;
+    if (bytes)
+        return *bytes;
+    // Something empty rather than nothing: given nothing, the text engine would go and load
+    // the picture from the path itself.
+    if (type == QTextDocument::ImageResource) {
+        QImage leer(1, 1, QImage::Format_ARGB32);
+        leer.fill(Qt::transparent);
+        return leer;
+    }
+    return QString();
 }
 
 Hilfefenster::Hilfefenster()
@@ -219,6 +243,9 @@ void Hilfefenster::dateiSetzen(const Hilfedatei &datei)
 {
     m_datei = datei;
     m_markierung.clear();
+    // The topic shown comes from the new file, even when the same one is asked for again.
+    if (!m_anzeige->source().isEmpty())
+        m_anzeige->reload();
 
     m_inhalt->clear();
     const QIcon buch = style()->standardIcon(QStyle::SP_DirIcon);

@@ -18,7 +18,8 @@ class QTreeView;
 class QListView;
 
 // Shows one topic at a time; "thema:<anchor>" addresses a topic of the help file, so
-// the browser's own history serves Zurück and Vorwärts.
+// the browser's own history serves Zurück and Vorwärts. Pictures and style sheets come only
+// from the help file's folder (Hilfedatei::quelleLesen) or the program's resources.
 class Themenanzeige : public QTextBrowser
 {
     Q_OBJECT

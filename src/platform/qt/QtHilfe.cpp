@@ -1,11 +1,13 @@
 #include "platform/qt/QtHilfe.h"
 
+#include "core/Grenzen.h"
 #include "platform/Hilfedatei.h"
 #include "platform/Meldungen.h"
 #include "platform/qt/Hilfefenster.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QtHilfe::QtHilfe(const QString &hilfedatei, Meldungen &meldungen)
     : m_hilfedatei(hilfedatei)
@@ -24,8 +26,13 @@ Hilfefenster &QtHilfe::fensterBereitstellen()
 
 bool QtHilfe::dateiLaden(bool melden)
 {
+    const QFileInfo info(m_hilfedatei);
+    if (m_fenster && m_fenster->datei().zustand() == Hilfedatei::Zustand::Gelesen && info.exists()
+        && info.size() == m_gelesenGroesse && info.lastModified() == m_gelesenZeit)
+        return true;
     Hilfedatei datei = Hilfedatei::lesen(m_hilfedatei);
     if (datei.zustand() != Hilfedatei::Zustand::Gelesen) {
+        m_gelesenGroesse = -1;
         if (m_fenster && m_fenster->datei().zustand() == Hilfedatei::Zustand::Gelesen)
             m_fenster->dateiSetzen(Hilfedatei());
         if (melden) {
@@ -38,6 +45,12 @@ bool QtHilfe::dateiLaden(bool melden)
             case Hilfedatei::Zustand::Unlesbar:
                 grund = QStringLiteral("Die Hilfedatei '%1' kann nicht gelesen werden.").arg(pfad);
                 break;
+            case Hilfedatei::Zustand::ZuGross:
+                grund = QStringLiteral("Die Hilfedatei '%1' ist zu groß (%2 KB, höchstens %3 KB).")
+                            .arg(pfad)
+                            .arg(info.size() / 1024)
+                            .arg(hoechstgroesseHilfedatei / 1024);
+                break;
             case Hilfedatei::Zustand::OhneThemen:
             case Hilfedatei::Zustand::Gelesen:
                 grund = QStringLiteral("Die Hilfedatei '%1' enthält keine Hilfethemen.").arg(pfad);
@@ -48,10 +61,9 @@ bool QtHilfe::dateiLaden(bool melden)
         }
         return false;
     }
-    Hilfefenster &fenster = fensterBereitstellen();
-    // A file changed since the last request is taken over; the window keeps its place otherwise.
-    if (fenster.datei().daten() != datei.daten())
-        fenster.dateiSetzen(datei);
+    fensterBereitstellen().dateiSetzen(datei);
+    m_gelesenGroesse = info.size();
+    m_gelesenZeit = info.lastModified();
     return true;
 }
 

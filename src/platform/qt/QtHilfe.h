@@ -2,6 +2,7 @@
 
 #include "platform/Hilfe.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -30,7 +31,8 @@ public:
     static QUrl hilfeZurHilfeSeite() { return QUrl(QStringLiteral("qrc:/hilfe/hilfe-verwenden.html")); }
 
 private:
-    // Reads the help file anew; false, with the reason shown, when it cannot be used.
+    // Reads the help file when it is not read yet or has changed on the disk since (its
+    // time or size); false, with the reason shown, when it cannot be used.
     bool dateiLaden(bool melden);
     Hilfefenster &fensterBereitstellen();
     void fensterZeigen();
@@ -38,4 +40,7 @@ private:
     QString m_hilfedatei;
     Meldungen &m_meldungen;
     std::unique_ptr<Hilfefenster> m_fenster;
+    // The file as it stood when the window's topics were read from it.
+    QDateTime m_gelesenZeit;
+    qint64 m_gelesenGroesse = -1;
 };

@@ -31,3 +31,18 @@ inline QStringList NamenIn(const QString &ordner)
     return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                   QDir::Name | QDir::IgnoreCase);
 }
+
+// Copies a folder with everything below it; files keep their permissions.
+inline void ordnerKopieren(const QString &quelle, const QString &ziel)
+{
+    QDir().mkpath(ziel);
+    QDirIterator it(quelle, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString relativ = QDir(quelle).relativeFilePath(pfad);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(ziel + QLatin1Char('/') + relativ);
+        else
+            QFile::copy(pfad, ziel + QLatin1Char('/') + relativ);
+    }
+}
