@@ -119,13 +119,13 @@ QString zwischen(const QString &text, QStringView auf, QStringView zu)
 }
 
 // The index entries of a topic, from its closed comments "<!-- Stichwörter: a; b -->".
-QStringList stichwoerterIn(const QString &html)
+QStringList stichwoerterIn(const QString &seite)
 {
     static const QRegularExpression kopf(QStringLiteral("^<!--\\s*Stichwörter:"),
                                          QRegularExpression::CaseInsensitiveOption);
     QStringList woerter;
-    for (const auto &[von, ende] : kommentare(html)) {
-        const QStringView kommentar = QStringView(html).mid(von, ende - von - 3);
+    for (const auto &[von, ende] : kommentare(seite)) {
+        const QStringView kommentar = QStringView(seite).mid(von, ende - von - 3);
         const QRegularExpressionMatch treffer = kopf.match(kommentar);
         if (!treffer.hasMatch())
             continue;

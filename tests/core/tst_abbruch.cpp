@@ -6,9 +6,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 
 // A save killed at any moment: a helper process saves the store's files in a loop and is
@@ -129,7 +129,8 @@ private slots:
             QVERIFY(helfer.waitForFinished(10000));
             QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
 
-            const auto liste = t.umgebung().speicher.listeLesen(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")));
+            const auto liste =
+                t.umgebung().speicher.listeLesen(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")));
             QVERIFY2(liste, qPrintable(QStringLiteral("Lektionen.dat unreadable after kill %1").arg(i + 1)));
             QVERIFY(liste->contains(QStringLiteral("Alt")));
             const QStringList dateien =

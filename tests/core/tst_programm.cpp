@@ -117,9 +117,8 @@ private slots:
                                                       << "@daten/Vokabeln";
         QTest::newRow("a copy the user owns") << "eigen"
                                               << "@programm/Vokabeln";
-        QTest::newRow("a store the user may write, in a folder he may not")
-            << "speicher"
-            << "@programm/Vokabeln";
+        QTest::newRow("a store the user may write, in a folder he may not") << "speicher"
+                                                                            << "@programm/Vokabeln";
     }
     void installiertesProgramm()
     {
@@ -175,9 +174,9 @@ private slots:
         prozess.setWorkingDirectory(heim);
         const QString programm = programmordner + QStringLiteral("/lexibor");
         if (alsRoot)
-            prozess.start(QStringLiteral("/usr/bin/setpriv"), {QStringLiteral("--reuid=nobody"),
-                                                               QStringLiteral("--regid=nogroup"),
-                                                               QStringLiteral("--clear-groups"), programm});
+            prozess.start(QStringLiteral("/usr/bin/setpriv"),
+                          {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                           QStringLiteral("--clear-groups"), programm});
         else
             prozess.start(programm, {});
         QVERIFY(prozess.waitForStarted());
