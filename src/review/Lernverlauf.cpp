@@ -80,8 +80,9 @@ bool zeitZerlegen(QByteArrayView text, Zeitteile &z)
     }
     int stunden = 0;
     int minuten = 0;
+    // Offsets reach from -14:00 to +14:00.
     if ((p[19] != '+' && p[19] != '-') || p[22] != ':' || !ziffern(p + 20, 2, stunden) || !ziffern(p + 23, 2, minuten)
-        || stunden > 14 || minuten > 59)
+        || minuten > 59 || stunden * 60 + minuten > 14 * 60)
         return false;
     z.versatz = (p[19] == '-' ? -1 : 1) * (stunden * 3600 + minuten * 60);
     return true;
@@ -432,6 +433,14 @@ Lesebericht lesen(const QString &pfad, const std::function<void(const Zeile &)> 
         return true;
     };
 
+    // A line longer than Zeilengrenze, skipped once its end is found.
+    const auto langeZeile = [&] {
+        ++bericht.beschaedigt;
+        Zeile z;
+        z.art = Zeile::Art::Beschaedigt;
+        jede(z);
+    };
+
     for (;;) {
         if (auftrag.abbruch && (++bloecke & 0x3F) == 0 && auftrag.abbruch->load(std::memory_order_relaxed)) {
             bericht.abgebrochen = true;
@@ -460,6 +469,7 @@ Lesebericht lesen(const QString &pfad, const std::function<void(const Zeile &)> 
                 break;
             if (zuLang) {
                 zuLang = false;
+                langeZeile();
             } else if (!zeileNehmen(QByteArrayView(p, lf - p))) {
                 return bericht;
             }
@@ -469,22 +479,28 @@ Lesebericht lesen(const QString &pfad, const std::function<void(const Zeile &)> 
         // What is left is the start of a line whose end has not been read yet.
         const qsizetype rest = ende - p;
         if (dateiende) {
-            if (rest > 0 && !zuLang && !auftrag.nurGanzeZeilen) {
-                if (!zeileNehmen(QByteArrayView(p, rest)))
+            if ((rest > 0 || zuLang) && !auftrag.nurGanzeZeilen) {
+                if (zuLang)
+                    langeZeile();
+                else if (!zeileNehmen(QByteArrayView(p, rest)))
                     return bericht;
                 bericht.bis = position + gefuellt;
             }
             return bericht;
         }
         if (rest > Zeilengrenze || zuLang) {
-            if (!zuLang) {
-                ++bericht.beschaedigt;
-                Zeile z;
-                z.art = Zeile::Art::Beschaedigt;
-                jede(z);
+            // The line is dropped unread; as the first line it may still mark a newer file.
+            if (!zuLang && ersteZeileDerDatei) {
+                ersteZeileDerDatei = false;
+                QByteArrayView beginn(p, rest);
+                if (beginn.startsWith(bom))
+                    beginn = beginn.sliced(bom.size());
+                if (beginn.startsWith(kopfanfang)) {
+                    bericht.fehler = Lesefehler::NeuereFassung;
+                    return bericht;
+                }
             }
             zuLang = true;
-            ersteZeileDerDatei = false;
             position += gefuellt;
             gefuellt = 0;
             continue;
