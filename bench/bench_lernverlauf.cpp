@@ -8,11 +8,11 @@
 //   build/bench/bench_lernverlauf /work/suchspeicher [Sprache] [Durchgänge]
 //
 // Needs wc on the PATH.
+#include "Testdienste.h"
 #include "core/Vokabelspeicher.h"
 #include "review/Gedaechtnisstaende.h"
 #include "review/Lernstand.h"
 #include "review/Lernverlauf.h"
-#include "Testdienste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,9 +94,8 @@ int main(int argc, char *argv[])
         auto neu = std::make_unique<Gedaechtnisstaende>();
         QElapsedTimer uhr;
         uhr.start();
-        Gedaechtnisstaende &s = *neu;
-        bericht = Lernverlauf::lesen(*pfad, [&s](const Lernverlauf::Zeile &zeile) { s.einspielen(zeile); });
-        s.verdichten();
+        bericht = neu->einlesen(*pfad);
+        neu->verdichten();
         besteWiederholung = std::min(besteWiederholung, sekunden(uhr));
         staende = std::move(neu);
     }
@@ -123,9 +122,8 @@ int main(int argc, char *argv[])
     const auto stand = Lernplanung::laden(ordner, sprache, Lernplaneinstellungen{});
     const double ladezeit = sekunden(uhr);
     qint32 letzter = 0;
-    stand->staende.fuerJeden([&letzter](QByteArrayView, Seite, const Lernzustand &z, bool) {
-        letzter = std::max(letzter, z.letzterTag);
-    });
+    stand->staende.fuerJeden(
+        [&letzter](QByteArrayView, Seite, const Lernzustand &z, bool) { letzter = std::max(letzter, z.letzterTag); });
     std::printf("Laden mit Lektionen: %.3f s (%lld Vokabeln in den Lektionen), am Tag nach der letzten Antwort "
                 "%d fällig\n",
                 ladezeit, static_cast<long long>(stand->vokabelnInLektionen),

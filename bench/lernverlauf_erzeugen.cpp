@@ -116,10 +116,9 @@ int main(int argc, char *argv[])
             if (antworten >= ziel)
                 break;
             const Paar &p = paare[index];
-            const double abruf =
-                p.begonnen ? modell.abrufwahrscheinlichkeit(tag + anfang.toJulianDay() - p.letzterTag,
-                                                            p.gedaechtnis.stabilitaet)
-                           : 0.6;
+            const double abruf = p.begonnen ? modell.abrufwahrscheinlichkeit(tag + anfang.toJulianDay() - p.letzterTag,
+                                                                             p.gedaechtnis.stabilitaet)
+                                            : 0.6;
             if (gleich(zufall) < abruf) {
                 const double art = gleich(zufall);
                 antworten1(index, art < 0.1 ? Bewertung::Schwer : art < 0.85 ? Bewertung::Gut : Bewertung::Leicht);

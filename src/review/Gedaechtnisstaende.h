@@ -28,8 +28,8 @@ struct Lernzustand
 // Lernverlauf::schluessel), so the same entry in two lessons or in the error box shares one
 // memory; each has one memory per side typed.
 //
-// Built for a million answers: every key is stored once in one block of bytes, the entries
-// lie in one array and are found through an open-addressing table of 8-byte slots, and
+// Built for a million answers: each entry is one record in a single block of bytes (its two
+// memories, then its key), found through an open-addressing table of 8-byte slots, and
 // nothing is converted to QString on the way.
 class Gedaechtnisstaende
 {
@@ -45,6 +45,57 @@ public:
     // lesson).
     void umbenennungEinspielen(QByteArrayView alt, QByteArrayView neu);
 
+    // Reads a history file and replays it (see Lernverlauf::lesen): a second thread reads
+    // and splits the lines while this one replays them, through a Stapel.
+    Lernverlauf::Lesebericht einlesen(const QString &pfad, const Lernverlauf::Leseauftrag &auftrag = {});
+
+    // Replays many lines faster than einspielen one by one: while it works on one line it
+    // already looks up the entries of the lines behind it, so that the memory they lie in is
+    // fetched meanwhile. The states are complete once abschliessen ran (the destructor runs
+    // it too); until then they must not be read.
+    class Stapel
+    {
+    public:
+        explicit Stapel(Gedaechtnisstaende &staende);
+        ~Stapel();
+        Stapel(const Stapel &) = delete;
+        Stapel &operator=(const Stapel &) = delete;
+
+        void einspielen(const Lernverlauf::Zeile &zeile);
+        void abschliessen();
+
+    private:
+        // Lines in flight: this many have their slot fetched before it is looked at, and as
+        // many again their record before it is replayed.
+        static constexpr int Vorlauf = 8;
+        static constexpr int Fenster = 2 * Vorlauf;
+        // Longer keys are replayed at once.
+        static constexpr qsizetype LaengsterSchluessel = 1024;
+
+        struct Offen
+        {
+            quint64 streu = 0;
+            qint64 stelle = -1; // the record that most likely is the entry's
+            qsizetype anfang = 0;
+            qsizetype laenge = 0;
+            qint32 lerntag = 0;
+            Seite seite = Seite::Fremd;
+            Bewertung bewertung = Bewertung::Gut;
+        };
+
+        void suchen(Offen &offen);
+        void anwenden(Offen &offen);
+
+        Gedaechtnisstaende &m_staende;
+        Offen m_offen[Fenster];
+        qint64 m_angenommen = 0; // lines taken in
+        qint64 m_gesucht = 0;    // of them looked up in the table
+        qint64 m_angewendet = 0; // of them replayed
+        // The keys of the lines in flight, one after the other, starting over at the front.
+        std::vector<char> m_texte;
+        qsizetype m_schreibstelle = 0;
+    };
+
     // The memory of the entry in that direction; nothing when it was never answered so.
     const Lernzustand *zustand(QByteArrayView schluessel, Seite seite) const;
 
@@ -54,7 +105,7 @@ public:
     void vorhandenZuruecksetzen();
 
     // Entries with memory, and their directions with memory.
-    qsizetype eintraege() const { return static_cast<qsizetype>(m_eintraege.size()); }
+    qsizetype eintraege() const { return m_eintraege; }
     qsizetype zustaende() const { return m_zustaende; }
     // Directions answered for the first time on that learning day.
     int ersteAntwortenAm(qint32 lerntag, Seite seite) const;
@@ -69,36 +120,52 @@ public:
     template<typename F>
     void fuerJeden(F &&f) const
     {
-        for (const Eintrag &e : m_eintraege) {
-            const QByteArrayView s(m_texte.data() + e.anfang, e.laenge);
+        for (std::size_t stelle = 0; stelle < m_daten.size(); stelle += satzlaenge(eintrag(stelle).laenge)) {
+            const Eintrag &e = eintrag(stelle);
             for (int seite = 0; seite < 2; ++seite) {
                 if (e.zustand[seite].beantwortet())
-                    f(s, static_cast<Seite>(seite), e.zustand[seite], e.vorhanden != 0);
+                    f(schluesselVon(stelle), static_cast<Seite>(seite), e.zustand[seite], e.vorhanden != 0);
             }
         }
     }
 
 private:
+    // The head of a record; the key's bytes follow it, the record is padded to 8 bytes.
     struct Eintrag
     {
         Lernzustand zustand[2]; // by Seite
-        quint32 anfang = 0;     // the key in m_texte
-        quint32 laenge : 31;
-        quint32 vorhanden : 1;
+        quint32 laenge = 0;
+        quint32 vorhanden = 0;
     };
+    static_assert(sizeof(Eintrag) % 8 == 0);
+
+    static std::size_t satzlaenge(std::size_t schluessellaenge)
+    {
+        return sizeof(Eintrag) + (schluessellaenge + 7) / 8 * 8;
+    }
+    const Eintrag &eintrag(std::size_t stelle) const
+    {
+        return *reinterpret_cast<const Eintrag *>(m_daten.data() + stelle);
+    }
+    Eintrag &eintrag(std::size_t stelle) { return *reinterpret_cast<Eintrag *>(m_daten.data() + stelle); }
+    QByteArrayView schluesselVon(std::size_t stelle) const
+    {
+        return QByteArrayView(m_daten.data() + stelle + sizeof(Eintrag), eintrag(stelle).laenge);
+    }
 
     quint64 streuwert(QByteArrayView schluessel) const;
-    // The entry's index, or -1.
+    // Where the entry's record starts, or -1.
     qint64 finden(QByteArrayView schluessel, quint64 streu) const;
-    quint32 anlegen(QByteArrayView schluessel, quint64 streu);
+    std::size_t anlegen(QByteArrayView schluessel, quint64 streu);
     void tabelleVergroessern();
-    void beantwortet(Lernzustand &zustand, Seite seite, qint32 lerntag);
+    void anwenden(std::size_t stelle, Seite seite, Bewertung bewertung, qint32 lerntag);
 
     Gedaechtnismodell m_modell;
     quint64 m_saat;
-    std::vector<char> m_texte;
-    std::vector<Eintrag> m_eintraege;
-    // 0: empty; else the upper 32 bits of the key's hash and the entry's index + 1.
+    // The records, one after the other.
+    std::vector<char> m_daten;
+    qsizetype m_eintraege = 0;
+    // 0: empty; else the upper 32 bits of the key's hash and the record's start / 8 + 1.
     std::vector<quint64> m_plaetze;
     qsizetype m_zustaende = 0;
     // (learning day << 1 | side) → directions answered first that day

@@ -54,10 +54,8 @@ std::unique_ptr<Lernstand> laden(const QString &programmOrdner, const QString &s
         // The program may append while this runs: a half-written last line waits for nachlesen.
         auftrag.nurGanzeZeilen = true;
         auftrag.abbruch = abbruch;
-        Gedaechtnisstaende &staende = stand->staende;
-        stand->bericht = Lernverlauf::lesen(
-            *pfad, [&staende](const Lernverlauf::Zeile &zeile) { staende.einspielen(zeile); }, auftrag);
-        staende.verdichten();
+        stand->bericht = stand->staende.einlesen(*pfad, auftrag);
+        stand->staende.verdichten();
     }
 
     const auto liste = speicher.lektionenDatei(sprache);

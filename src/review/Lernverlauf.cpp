@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <QtEndian>
 
 #include <cstdio>
 #include <cstring>
@@ -36,18 +37,6 @@ struct Zeitteile
     int versatz = 0; // seconds ahead of UTC
 };
 
-bool ziffern(const char *p, int anzahl, int &wert)
-{
-    wert = 0;
-    for (int i = 0; i < anzahl; ++i) {
-        const unsigned ziffer = static_cast<unsigned char>(p[i]) - unsigned('0');
-        if (ziffer > 9)
-            return false;
-        wert = wert * 10 + static_cast<int>(ziffer);
-    }
-    return true;
-}
-
 bool schaltjahr(int jahr)
 {
     return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
@@ -68,9 +57,18 @@ bool zeitZerlegen(QByteArrayView text, Zeitteile &z)
         return false;
     if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':')
         return false;
-    if (!ziffern(p, 4, z.jahr) || !ziffern(p + 5, 2, z.monat) || !ziffern(p + 8, 2, z.tag)
-        || !ziffern(p + 11, 2, z.stunde) || !ziffern(p + 14, 2, z.minute) || !ziffern(p + 17, 2, z.sekunde))
+    // Every digit at once: a byte that is no digit gives a value above 9.
+    const auto d = [p](int i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - unsigned('0'); };
+    const auto keine = [&d](int i) { return d(i) > 9; };
+    if (keine(0) | keine(1) | keine(2) | keine(3) | keine(5) | keine(6) | keine(8) | keine(9) | keine(11) | keine(12)
+        | keine(14) | keine(15) | keine(17) | keine(18))
         return false;
+    z.jahr = static_cast<int>(d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3));
+    z.monat = static_cast<int>(d(5) * 10 + d(6));
+    z.tag = static_cast<int>(d(8) * 10 + d(9));
+    z.stunde = static_cast<int>(d(11) * 10 + d(12));
+    z.minute = static_cast<int>(d(14) * 10 + d(15));
+    z.sekunde = static_cast<int>(d(17) * 10 + d(18));
     if (z.jahr < 1 || z.monat < 1 || z.monat > 12 || z.tag < 1 || z.tag > tageImMonat(z.jahr, z.monat) || z.stunde > 23
         || z.minute > 59 || z.sekunde > 59)
         return false;
@@ -78,11 +76,12 @@ bool zeitZerlegen(QByteArrayView text, Zeitteile &z)
         z.versatz = 0;
         return p[19] == 'Z';
     }
-    int stunden = 0;
-    int minuten = 0;
     // Offsets reach from -14:00 to +14:00.
-    if ((p[19] != '+' && p[19] != '-') || p[22] != ':' || !ziffern(p + 20, 2, stunden) || !ziffern(p + 23, 2, minuten)
-        || minuten > 59 || stunden * 60 + minuten > 14 * 60)
+    if ((p[19] != '+' && p[19] != '-') || p[22] != ':' || keine(20) || keine(21) || keine(23) || keine(24))
+        return false;
+    const int stunden = static_cast<int>(d(20) * 10 + d(21));
+    const int minuten = static_cast<int>(d(23) * 10 + d(24));
+    if (minuten > 59 || stunden * 60 + minuten > 14 * 60)
         return false;
     z.versatz = (p[19] == '-' ? -1 : 1) * (stunden * 3600 + minuten * 60);
     return true;
@@ -100,22 +99,53 @@ qint64 julianischerTag(int jahr, int monat, int tag)
     return qint64(era) * 146097 + doe - 719468 + 2440588;
 }
 
-bool istUtf8(QByteArrayView text)
+// The first c in text from ab on, or -1: memchr, which the C library runs many bytes at a time.
+qsizetype finde(QByteArrayView text, char c, qsizetype ab = 0)
+{
+    if (ab >= text.size())
+        return -1;
+    const void *treffer = std::memchr(text.data() + ab, c, static_cast<std::size_t>(text.size() - ab));
+    return treffer ? static_cast<const char *>(treffer) - text.data() : -1;
+}
+
+// The bytes of a word that are "@", as 0x80 in their place (exact, no carries between bytes).
+inline quint64 klammeraffen(quint64 wort)
+{
+    constexpr quint64 sieben = 0x7F7F7F7F7F7F7F7Full;
+    const quint64 x = wort ^ 0x4040404040404040ull;
+    return ~(((x & sieben) + sieben) | x | sieben);
+}
+
+// A key: two sides joined by exactly one "@", valid UTF-8 (no overlong forms, no surrogates).
+// Read eight bytes at a time while they are plain ASCII, as they mostly are.
+bool istSchluessel(QByteArrayView text)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const auto *ende = p + text.size();
+    const auto *anfang = p;
+    int at = 0;
     while (p < ende) {
-        // Plain ASCII eight bytes at a time.
-        if (ende - p >= 8) {
-            quint64 acht = 0;
-            std::memcpy(&acht, p, 8);
-            if ((acht & 0x8080808080808080ull) == 0) {
-                p += 8;
+        const qsizetype rest = ende - p;
+        // Fewer than eight bytes left: the last eight of the text, without those already seen.
+        if (rest >= 8 || ende - anfang >= 8) {
+            const int davor = rest >= 8 ? 0 : static_cast<int>(8 - rest);
+            const auto wort = qFromLittleEndian<quint64>(p - davor) >> (8 * davor);
+            const quint64 gueltig = rest >= 8 ? ~quint64(0) : (quint64(1) << (8 * rest)) - 1;
+            const quint64 hoch = wort & 0x8080808080808080ull & gueltig;
+            const quint64 bis = hoch == 0 ? gueltig : (hoch & (~hoch + 1)) - 1; // below the first high byte
+            // Only none, one or more than one matter.
+            const quint64 treffer = klammeraffen(wort) & bis;
+            if (treffer != 0)
+                at += (treffer & (treffer - 1)) != 0 ? 2 : 1;
+            if (hoch == 0) {
+                p += std::min<qsizetype>(rest, 8);
                 continue;
             }
+            p += std::countr_zero(hoch) / 8;
         }
         const unsigned c = *p;
         if (c < 0x80) {
+            at += c == '@';
             ++p;
             continue;
         }
@@ -126,7 +156,6 @@ bool istUtf8(QByteArrayView text)
             folge = 1;
         } else if (c >= 0xE0 && c <= 0xEF) {
             folge = 2;
-            // No overlong forms, no surrogates.
             if (c == 0xE0)
                 unten = 0xA0;
             else if (c == 0xED)
@@ -140,9 +169,7 @@ bool istUtf8(QByteArrayView text)
         } else {
             return false;
         }
-        if (ende - p <= folge)
-            return false;
-        if (p[1] < unten || p[1] > oben)
+        if (ende - p <= folge || p[1] < unten || p[1] > oben)
             return false;
         for (int i = 2; i <= folge; ++i) {
             if ((p[i] & 0xC0) != 0x80)
@@ -150,14 +177,7 @@ bool istUtf8(QByteArrayView text)
         }
         p += folge + 1;
     }
-    return true;
-}
-
-// A key: two sides joined by exactly one "@", valid UTF-8.
-bool istSchluessel(QByteArrayView text)
-{
-    const qsizetype at = text.indexOf('@');
-    return at >= 0 && text.indexOf('@', at + 1) < 0 && istUtf8(text);
+    return at == 1;
 }
 
 bool zeitUndTag(QByteArrayView text, QByteArrayView &zeit, qint32 &lerntag)
@@ -203,12 +223,12 @@ Zeile umbenennungZerlegen(QByteArrayView zeile)
     Zeile z;
     z.art = Zeile::Art::Beschaedigt;
     QByteArrayView rest = zeile.sliced(umbenennungsmarke.size() + 1);
-    const qsizetype nachZeit = rest.indexOf('@');
+    const qsizetype nachZeit = finde(rest, '@');
     if (nachZeit < 0 || !zeitUndTag(rest.first(nachZeit), z.zeit, z.lerntag))
         return z;
     rest = rest.sliced(nachZeit + 1);
-    const qsizetype erstes = rest.indexOf('@');
-    const qsizetype mitte = erstes < 0 ? -1 : rest.indexOf('@', erstes + 1);
+    const qsizetype erstes = finde(rest, '@');
+    const qsizetype mitte = erstes < 0 ? -1 : finde(rest, '@', erstes + 1);
     if (mitte < 0)
         return z;
     z.schluessel = rest.first(mitte);
@@ -259,7 +279,7 @@ bool zeilenfaehig(const QString &seite)
 
 Zeile zerlegen(QByteArrayView zeile)
 {
-    const qsizetype at = zeile.indexOf('@');
+    const qsizetype at = finde(zeile, '@');
     const QByteArrayView erstes = at < 0 ? zeile : zeile.first(at);
     if (at >= 0 && erstes.size() >= 20 && erstes.size() <= 25 && erstes[0] >= '0' && erstes[0] <= '9')
         return antwortZerlegen(zeile, erstes);

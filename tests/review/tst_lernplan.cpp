@@ -10,6 +10,7 @@
 #include "review/Lerntag.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -119,6 +120,67 @@ private slots:
         QCOMPARE(s.zustaende(), 3);
         QCOMPARE(s.ersteAntwortenAm(Lerntag::von(tag, QTime(12, 0)), Seite::Fremd), 1);
         QCOMPARE(s.ersteAntwortenAm(Lerntag::von(tag, QTime(12, 0)) + 2, Seite::Fremd), 1);
+    }
+
+    // The fast ways of replaying a file (lines in flight, a second thread) give exactly the
+    // memory the plain one gives: a history of many entries, so that the table grows while
+    // lines are in flight, with renames, damaged lines and keys too long to be kept in flight.
+    void schnelleWiederholungGleichtDerEinfachen()
+    {
+        Testumgebung t;
+        QRandomGenerator zufall(20261213);
+        QList<QByteArray> zeilen;
+        const QByteArray lang(3000, 'l');
+        for (int i = 0; i < 40000; ++i) {
+            const QByteArray schluessel = "w" + QByteArray::number(zufall.bounded(i / 4 + 1)) + "@x";
+            const int art = zufall.bounded(100);
+            const QDate tag = QDate(2024, 1, 1).addDays(i / 40);
+            if (art == 0)
+                zeilen.append("Umbenannt@2026-01-01T10:00:00+01:00@" + schluessel + "@n"
+                              + QByteArray::number(zufall.bounded(50)) + "@y");
+            else if (art == 1)
+                zeilen.append("kaputt");
+            else if (art == 2)
+                zeilen.append(zeile(tag, 'F', 3, lang + schluessel));
+            else
+                zeilen.append(zeile(tag, art % 3 ? 'F' : 'D', 1 + zufall.bounded(4), schluessel));
+        }
+        t.dateiSchreiben(relativ(), verlauf(zeilen));
+
+        const Gedaechtnisstaende einfach = einspielen(zeilen);
+        Gedaechtnisstaende stapelweise;
+        {
+            Gedaechtnisstaende::Stapel stapel(stapelweise);
+            for (const QByteArray &z : zeilen)
+                stapel.einspielen(Lernverlauf::zerlegen(z));
+        }
+        Gedaechtnisstaende eingelesen;
+        const Lernverlauf::Lesebericht bericht = eingelesen.einlesen(t.pfad(relativ()));
+        QCOMPARE(bericht.antworten + bericht.umbenennungen + bericht.uebersprungen(), zeilen.size());
+
+        const auto alle = [](const Gedaechtnisstaende &s) {
+            QStringList liste;
+            s.fuerJeden([&liste](QByteArrayView schluessel, Seite seite, const Lernzustand &z, bool) {
+                liste.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                 .arg(QString::fromUtf8(schluessel))
+                                 .arg(static_cast<int>(seite))
+                                 .arg(z.stabilitaet, 0, 'g', 17)
+                                 .arg(z.schwierigkeit, 0, 'g', 17)
+                                 .arg(z.letzterTag)
+                                 .arg(z.antworten));
+            });
+            liste.sort();
+            return liste;
+        };
+        const QStringList erwartet = alle(einfach);
+        QVERIFY(erwartet.size() > 10000);
+        QCOMPARE(alle(stapelweise), erwartet);
+        QCOMPARE(alle(eingelesen), erwartet);
+        QCOMPARE(eingelesen.zustaende(), einfach.zustaende());
+        QCOMPARE(eingelesen.eintraege(), einfach.eintraege());
+        const qint32 tag = Lerntag::von(QDate(2024, 3, 1), QTime(12, 0));
+        QCOMPARE(eingelesen.ersteAntwortenAm(tag, Seite::Fremd), einfach.ersteAntwortenAm(tag, Seite::Fremd));
+        QVERIFY(einfach.ersteAntwortenAm(tag, Seite::Fremd) > 0);
     }
 
     // A clock set back: the answer counts as one on the same day, and its day is the last one.
