@@ -113,7 +113,8 @@ private slots:
             QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
 
             const QByteArray inhalt = t.dateiLesen(relativ);
-            QVERIFY2(inhalt.endsWith("\r\n"), qPrintable(QStringLiteral("after kill %1 the last line is cut").arg(i + 1)));
+            QVERIFY2(inhalt.endsWith("\r\n"),
+                     qPrintable(QStringLiteral("after kill %1 the last line is cut").arg(i + 1)));
             QList<QByteArray> gelesen = inhalt.split('\n');
             gelesen.removeLast(); // behind the last line end
             QCOMPARE(gelesen.first(), QByteArray("Lexibor-Lernverlauf 1\r"));
