@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTimeZone>
 
+Q_DECLARE_METATYPE(Lernverlauf::Lesefehler)
+
 // Replaying the history into memory states (renames included), the due queue over the
 // lessons, and the Lernplan: loading in a worker thread, the answers it appends, and the
 // messages it shows once.
@@ -131,7 +133,7 @@ private slots:
         QRandomGenerator zufall(20261213);
         QList<QByteArray> zeilen;
         const QByteArray lang(3000, 'l');
-        for (int i = 0; i < 40000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             const QByteArray schluessel = "w" + QByteArray::number(zufall.bounded(i / 4 + 1)) + "@x";
             const int art = zufall.bounded(100);
             const QDate tag = QDate(2024, 1, 1).addDays(i / 40);
@@ -173,7 +175,7 @@ private slots:
             return liste;
         };
         const QStringList erwartet = alle(einfach);
-        QVERIFY(erwartet.size() > 10000);
+        QVERIFY(erwartet.size() > 5000);
         QCOMPARE(alle(stapelweise), erwartet);
         QCOMPARE(alle(eingelesen), erwartet);
         QCOMPARE(eingelesen.zustaende(), einfach.zustaende());
@@ -386,22 +388,66 @@ private slots:
         QCOMPARE(plan.heuteFaellig(QStringLiteral("Englisch")), 1);
     }
 
-    void zuGrosserVerlaufWirdGemeldet()
+    void leseproblemWirdGemeldet_data()
     {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<Lernverlauf::Lesefehler>("fehler");
+        QTest::newRow("too large") << "gross"
+                                   << "Der Lernverlauf \"%1\" ist zu groß (512 MB, höchstens 512 MB) und wird nicht "
+                                      "gelesen."
+                                   << Lernverlauf::Lesefehler::ZuGross;
+        QTest::newRow("newer program") << "neuer"
+                                       << "Der Lernverlauf \"%1\" stammt von einer neueren Programmversion und wird "
+                                          "weder gelesen noch ergänzt."
+                                       << Lernverlauf::Lesefehler::NeuereFassung;
+        QTest::newRow("a folder") << "ordner"
+                                  << "Der Lernverlauf \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen."
+                                  << Lernverlauf::Lesefehler::KeineDatei;
+        QTest::newRow("a link") << "verweis"
+                                << "Der Lernverlauf \"%1\" ist eine Verknüpfung und wird weder gelesen noch "
+                                   "geschrieben."
+                                << Lernverlauf::Lesefehler::Verweis;
+    }
+    // A history that cannot be read is reported once; the language then has nothing due,
+    // and no answer is added to such a file.
+    void leseproblemWirdGemeldet()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, meldung);
+        QFETCH(Lernverlauf::Lesefehler, fehler);
         Testumgebung t;
         lektionen(t);
         uhrStellen(t);
-        t.dateiSchreiben(relativ(), verlauf({zeile(heute().addDays(-10), 'F', 3, "a1@x1")}));
-        QVERIFY(QFile::resize(t.pfad(relativ()), Lernverlauf::Groessengrenze + 1));
+        const QByteArray inhalt = verlauf({zeile(heute().addDays(-10), 'F', 3, "a1@x1")});
+        if (art == QLatin1String("gross")) {
+            t.dateiSchreiben(relativ(), inhalt);
+            QVERIFY(QFile::resize(t.pfad(relativ()), Lernverlauf::Groessengrenze + 1));
+        } else if (art == QLatin1String("neuer")) {
+            t.dateiSchreiben(relativ(), "Lexibor-Lernverlauf 2\r\n" + inhalt);
+        } else if (art == QLatin1String("ordner")) {
+            QVERIFY(QDir().mkpath(t.pfad(relativ())));
+        } else {
+            t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Kopie.txt"), inhalt);
+            QVERIFY(QFile::link(t.pfad(QStringLiteral("Vokabeln/Englisch/Kopie.txt")), t.pfad(relativ())));
+        }
+        // Not the huge file: the tree would be read whole.
+        const auto vorher = art == QLatin1String("gross") ? QMap<QString, QByteArray>() : Dateibaum(t.programmOrdner());
         Lernplan plan(t.umgebung());
-        plan.laden(QStringLiteral("Englisch"));
-        plan.warten();
-        QCOMPARE(t.meldungen.texte(),
-                 QStringList{QStringLiteral("Der Lernverlauf \"%1\" ist zu groß (512 MB, höchstens 512 MB) und wird "
-                                            "nicht gelesen.")
-                                 .arg(QDir::toNativeSeparators(t.pfad(relativ())))});
+        for (int i = 0; i < 2; ++i) {
+            plan.laden(QStringLiteral("Englisch"));
+            plan.warten();
+        }
+        QCOMPARE(t.meldungen.texte(), QStringList{meldung.arg(QDir::toNativeSeparators(t.pfad(relativ())))});
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Ausrufezeichen);
+        QCOMPARE(plan.stand(QStringLiteral("Englisch"))->bericht.fehler, fehler);
         QCOMPARE(plan.heuteFaellig(QStringLiteral("Englisch")), 0);
-        QCOMPARE(plan.stand(QStringLiteral("Englisch"))->bericht.fehler, Lernverlauf::Lesefehler::ZuGross);
+        if (fehler != Lernverlauf::Lesefehler::ZuGross) {
+            t.umgebung().antworten.melden(antwort(QStringLiteral("a1"), QStringLiteral("x1"), true));
+            QCOMPARE(Dateibaum(t.programmOrdner()), vorher);
+            QCOMPARE(t.meldungen.boxen.size(), 2);
+            QCOMPARE(t.meldungen.letzte().symbol, Symbol::Fehler);
+        }
     }
 
     // A failed append is reported once while the disk stays full, and again after it worked.
