@@ -41,6 +41,20 @@ class tst_Abbruch : public QObject
         return liste;
     }
 
+    // Starts the helper and kills it at a random moment once its saves are under way.
+    static void toeten(const QStringList &argumente, QRandomGenerator &zufall)
+    {
+        QProcess helfer;
+        helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), argumente);
+        QVERIFY(helfer.waitForStarted(10000));
+        QVERIFY(helfer.waitForReadyRead(10000));
+        QCOMPARE(helfer.readLine(), QByteArray("los\n"));
+        QThread::usleep(zufall.bounded(30000));
+        helfer.kill();
+        QVERIFY(helfer.waitForFinished(10000));
+        QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+    }
+
 private slots:
     void todMittenImSpeichern()
     {
@@ -55,15 +69,9 @@ private slots:
         int reste = 0;
         QRandomGenerator zufall(20261213);
         for (int i = 0; i < toetungen; ++i) {
-            QProcess helfer;
-            helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), {t.programmOrdner()});
-            QVERIFY(helfer.waitForStarted(10000));
-            QVERIFY(helfer.waitForReadyRead(10000));
-            QCOMPARE(helfer.readLine(), QByteArray("los\n"));
-            QThread::usleep(zufall.bounded(30000));
-            helfer.kill();
-            QVERIFY(helfer.waitForFinished(10000));
-            QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+            toeten({t.programmOrdner()}, zufall);
+            if (QTest::currentTestFailed())
+                return;
 
             for (const Datei &datei : liste) {
                 const QByteArray inhalt = t.dateiLesen(datei.pfad);
@@ -102,15 +110,9 @@ private slots:
         int zeilen = 0;
         QRandomGenerator zufall(20261214);
         for (int i = 0; i < toetungen; ++i) {
-            QProcess helfer;
-            helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), {t.programmOrdner(), QStringLiteral("verlauf")});
-            QVERIFY(helfer.waitForStarted(10000));
-            QVERIFY(helfer.waitForReadyRead(10000));
-            QCOMPARE(helfer.readLine(), QByteArray("los\n"));
-            QThread::usleep(zufall.bounded(30000));
-            helfer.kill();
-            QVERIFY(helfer.waitForFinished(10000));
-            QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+            toeten({t.programmOrdner(), QStringLiteral("verlauf")}, zufall);
+            if (QTest::currentTestFailed())
+                return;
 
             const QByteArray inhalt = t.dateiLesen(relativ);
             QVERIFY2(inhalt.endsWith("\r\n"),
