@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <QtEndian>
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 

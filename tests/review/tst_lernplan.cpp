@@ -404,10 +404,12 @@ private slots:
         QTest::newRow("a folder") << "ordner"
                                   << "Der Lernverlauf \"%1\" ist keine gewöhnliche Datei und wird nicht gelesen."
                                   << Lernverlauf::Lesefehler::KeineDatei;
+#ifdef Q_OS_UNIX
         QTest::newRow("a link") << "verweis"
                                 << "Der Lernverlauf \"%1\" ist eine Verknüpfung und wird weder gelesen noch "
                                    "geschrieben."
                                 << Lernverlauf::Lesefehler::Verweis;
+#endif
     }
     // A history that cannot be read is reported once; the language then has nothing due,
     // and no answer is added to such a file.
