@@ -61,9 +61,7 @@ bool zeitZerlegen(QByteArrayView text, Zeitteile &z)
         return false;
     // Every digit at once: a byte that is no digit gives a value above 9.
     const auto d = [p](int i) { return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - unsigned('0'); };
-    const auto keine = [&d](int i) { return d(i) > 9; };
-    if (keine(0) | keine(1) | keine(2) | keine(3) | keine(5) | keine(6) | keine(8) | keine(9) | keine(11) | keine(12)
-        | keine(14) | keine(15) | keine(17) | keine(18))
+    if (std::max({d(0), d(1), d(2), d(3), d(5), d(6), d(8), d(9), d(11), d(12), d(14), d(15), d(17), d(18)}) > 9)
         return false;
     z.jahr = static_cast<int>(d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3));
     z.monat = static_cast<int>(d(5) * 10 + d(6));
@@ -79,7 +77,7 @@ bool zeitZerlegen(QByteArrayView text, Zeitteile &z)
         return p[19] == 'Z';
     }
     // Offsets reach from -14:00 to +14:00.
-    if ((p[19] != '+' && p[19] != '-') || p[22] != ':' || keine(20) || keine(21) || keine(23) || keine(24))
+    if ((p[19] != '+' && p[19] != '-') || p[22] != ':' || std::max({d(20), d(21), d(23), d(24)}) > 9)
         return false;
     const int stunden = static_cast<int>(d(20) * 10 + d(21));
     const int minuten = static_cast<int>(d(23) * 10 + d(24));
