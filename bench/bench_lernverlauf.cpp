@@ -79,6 +79,7 @@ int main(int argc, char *argv[])
     double besteWc = 1e9;
     double besteWiederholung = 1e9;
     double besteLesezeit = 1e9;
+    double besteEinFaden = 1e9;
     QByteArray wcAusgabe;
     Lernverlauf::Lesebericht bericht;
     std::unique_ptr<Gedaechtnisstaende> staende;
@@ -90,6 +91,17 @@ int main(int argc, char *argv[])
         qint64 zeilen = 0;
         Lernverlauf::lesen(*pfad, [&zeilen](const Lernverlauf::Zeile &) { ++zeilen; });
         besteLesezeit = std::min(besteLesezeit, sekunden(leseuhr));
+
+        {
+            // The same in one thread, for comparison.
+            Gedaechtnisstaende allein;
+            QElapsedTimer uhr;
+            uhr.start();
+            Gedaechtnisstaende::Stapel stapel(allein);
+            Lernverlauf::lesen(*pfad, [&stapel](const Lernverlauf::Zeile &zeile) { stapel.einspielen(zeile); });
+            stapel.abschliessen();
+            besteEinFaden = std::min(besteEinFaden, sekunden(uhr));
+        }
 
         auto neu = std::make_unique<Gedaechtnisstaende>();
         QElapsedTimer uhr;
@@ -108,8 +120,9 @@ int main(int argc, char *argv[])
                 static_cast<double>(bericht.groesse) / 1e6, static_cast<long long>(bericht.antworten),
                 static_cast<long long>(bericht.uebersprungen()));
     std::printf("wc -l:              %.3f s (%s), bester von %d\n", besteWc, wcAusgabe.constData(), durchgaenge);
-    std::printf("Wiederholung:       %.3f s, bester von %d (davon Lesen und Zerlegen allein %.3f s)\n",
-                besteWiederholung, durchgaenge, besteLesezeit);
+    std::printf("Wiederholung:       %.3f s, bester von %d (in einem Faden %.3f s; Lesen und Zerlegen allein "
+                "%.3f s)\n",
+                besteWiederholung, durchgaenge, besteEinFaden, besteLesezeit);
     std::printf("Verhältnis:         %.2f (höchstens 10)\n", besteWiederholung / besteWc);
     std::printf("Zustände:           %lld Richtungen von %lld Einträgen\n",
                 static_cast<long long>(staende->zustaende()), static_cast<long long>(staende->eintraege()));

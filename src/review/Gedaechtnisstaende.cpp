@@ -92,12 +92,18 @@ std::size_t Gedaechtnisstaende::anlegen(QByteArrayView schluessel, quint64 streu
     // Kept at most three quarters full, so that a search ends after a few slots.
     if ((static_cast<std::size_t>(m_eintraege) + 1) * 4 > m_plaetze.size() * 3)
         tabelleVergroessern();
-    const std::size_t stelle = m_daten.size();
-    m_daten.resize(stelle + satzlaenge(static_cast<std::size_t>(schluessel.size())));
-    Eintrag *e = new (m_daten.data() + stelle) Eintrag;
+    const std::size_t laenge = satzlaenge(static_cast<std::size_t>(schluessel.size()));
+    if (m_bloecke.empty() || m_fuellung.back() + laenge > Blockgroesse) {
+        // Not zeroed: every record is written whole before it is read.
+        m_bloecke.push_back(std::make_unique_for_overwrite<char[]>(Blockgroesse));
+        m_fuellung.push_back(0);
+    }
+    const std::size_t stelle = ((m_bloecke.size() - 1) << Blockbits) + m_fuellung.back();
+    m_fuellung.back() += static_cast<quint32>(laenge);
+    char *ziel = const_cast<char *>(satz(stelle));
+    Eintrag *e = new (ziel) Eintrag;
     e->laenge = static_cast<quint32>(schluessel.size());
-    std::memcpy(m_daten.data() + stelle + sizeof(Eintrag), schluessel.data(),
-                static_cast<std::size_t>(schluessel.size()));
+    std::memcpy(ziel + sizeof(Eintrag), schluessel.data(), static_cast<std::size_t>(schluessel.size()));
     ++m_eintraege;
     const std::size_t maske = m_plaetze.size() - 1;
     std::size_t i = streu & maske;
@@ -111,13 +117,13 @@ void Gedaechtnisstaende::tabelleVergroessern()
 {
     std::vector<quint64> neu(m_plaetze.size() * 2, 0);
     const std::size_t maske = neu.size() - 1;
-    for (std::size_t stelle = 0; stelle < m_daten.size(); stelle += satzlaenge(eintrag(stelle).laenge)) {
+    alleSaetze([&](std::size_t stelle) {
         const quint64 streu = streuwert(schluesselVon(stelle));
         std::size_t i = streu & maske;
         while (neu[i] != 0)
             i = (i + 1) & maske;
         neu[i] = ((streu >> 32) << 32) | (stelle / 8 + 1);
-    }
+    });
     m_plaetze = std::move(neu);
 }
 
@@ -197,7 +203,7 @@ void Gedaechtnisstaende::Stapel::suchen(Offen &offen)
     for (std::size_t i = offen.streu & maske; plaetze[i] != 0; i = (i + 1) & maske) {
         if ((plaetze[i] >> 32) == marke) {
             offen.stelle = static_cast<qint64>(((plaetze[i] & 0xFFFFFFFFu) - 1) * 8);
-            const char *satz = m_staende.m_daten.data() + offen.stelle;
+            const char *satz = m_staende.satz(static_cast<std::size_t>(offen.stelle));
             vorausladen(satz);
             vorausladen(satz + 64);
             break;
@@ -281,8 +287,7 @@ bool Gedaechtnisstaende::vorhandenMarkieren(QByteArrayView schluessel)
 
 void Gedaechtnisstaende::vorhandenZuruecksetzen()
 {
-    for (std::size_t stelle = 0; stelle < m_daten.size(); stelle += satzlaenge(eintrag(stelle).laenge))
-        eintrag(stelle).vorhanden = 0;
+    alleSaetze([this](std::size_t stelle) { eintrag(stelle).vorhanden = 0; });
 }
 
 int Gedaechtnisstaende::ersteAntwortenAm(qint32 lerntag, Seite seite) const
@@ -293,13 +298,15 @@ int Gedaechtnisstaende::ersteAntwortenAm(qint32 lerntag, Seite seite) const
 std::size_t Gedaechtnisstaende::speicherbedarf() const
 {
     // A QHash node holds key and value beside the span's bookkeeping: about 32 bytes.
-    return sizeof(*this) + m_daten.capacity() + m_plaetze.capacity() * sizeof(quint64)
+    return sizeof(*this) + m_bloecke.size() * Blockgroesse + m_bloecke.capacity() * sizeof(m_bloecke[0])
+           + m_fuellung.capacity() * sizeof(quint32) + m_plaetze.capacity() * sizeof(quint64)
            + static_cast<std::size_t>(m_ersteAntworten.capacity()) * 32;
 }
 
 void Gedaechtnisstaende::verdichten()
 {
-    m_daten.shrink_to_fit();
+    m_bloecke.shrink_to_fit();
+    m_fuellung.shrink_to_fit();
 }
 
 namespace {

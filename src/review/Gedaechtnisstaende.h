@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // The memory of one entry in one direction, as its answers left it.
@@ -120,13 +121,13 @@ public:
     template<typename F>
     void fuerJeden(F &&f) const
     {
-        for (std::size_t stelle = 0; stelle < m_daten.size(); stelle += satzlaenge(eintrag(stelle).laenge)) {
+        alleSaetze([&](std::size_t stelle) {
             const Eintrag &e = eintrag(stelle);
             for (int seite = 0; seite < 2; ++seite) {
                 if (e.zustand[seite].beantwortet())
                     f(schluesselVon(stelle), static_cast<Seite>(seite), e.zustand[seite], e.vorhanden != 0);
             }
-        }
+        });
     }
 
 private:
@@ -139,18 +140,36 @@ private:
     };
     static_assert(sizeof(Eintrag) % 8 == 0);
 
+    // Records lie in blocks of this size, filled one after the other: the block grows
+    // nothing that is there already, so nothing is copied while the entries grow. A record
+    // never spans two blocks (a key is at most a line, Lernverlauf::Zeilengrenze).
+    static constexpr int Blockbits = 18;
+    static constexpr std::size_t Blockgroesse = std::size_t(1) << Blockbits;
+    static_assert(Blockgroesse > Lernverlauf::Zeilengrenze + sizeof(Eintrag) + 8);
+
     static std::size_t satzlaenge(std::size_t schluessellaenge)
     {
         return sizeof(Eintrag) + (schluessellaenge + 7) / 8 * 8;
     }
-    const Eintrag &eintrag(std::size_t stelle) const
+    // A record by where it starts: block and place in the block.
+    const char *satz(std::size_t stelle) const
     {
-        return *reinterpret_cast<const Eintrag *>(m_daten.data() + stelle);
+        return m_bloecke[stelle >> Blockbits].get() + (stelle & (Blockgroesse - 1));
     }
-    Eintrag &eintrag(std::size_t stelle) { return *reinterpret_cast<Eintrag *>(m_daten.data() + stelle); }
+    const Eintrag &eintrag(std::size_t stelle) const { return *reinterpret_cast<const Eintrag *>(satz(stelle)); }
+    Eintrag &eintrag(std::size_t stelle) { return *reinterpret_cast<Eintrag *>(const_cast<char *>(satz(stelle))); }
     QByteArrayView schluesselVon(std::size_t stelle) const
     {
-        return QByteArrayView(m_daten.data() + stelle + sizeof(Eintrag), eintrag(stelle).laenge);
+        return QByteArrayView(satz(stelle) + sizeof(Eintrag), eintrag(stelle).laenge);
+    }
+    template<typename F>
+    void alleSaetze(F &&f) const
+    {
+        for (std::size_t block = 0; block < m_bloecke.size(); ++block) {
+            const std::size_t ende = (block << Blockbits) + m_fuellung[block];
+            for (std::size_t stelle = block << Blockbits; stelle < ende; stelle += satzlaenge(eintrag(stelle).laenge))
+                f(stelle);
+        }
     }
 
     quint64 streuwert(QByteArrayView schluessel) const;
@@ -162,8 +181,9 @@ private:
 
     Gedaechtnismodell m_modell;
     quint64 m_saat;
-    // The records, one after the other.
-    std::vector<char> m_daten;
+    // The records, and how many bytes of each block they fill.
+    std::vector<std::unique_ptr<char[]>> m_bloecke;
+    std::vector<quint32> m_fuellung;
     qsizetype m_eintraege = 0;
     // 0: empty; else the upper 32 bits of the key's hash and the record's start / 8 + 1.
     std::vector<quint64> m_plaetze;
