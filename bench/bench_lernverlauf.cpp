@@ -7,7 +7,8 @@
 //   build/bench/lernverlauf_erzeugen /work/suchspeicher Englisch 1000000
 //   build/bench/bench_lernverlauf /work/suchspeicher [Sprache] [Durchgänge]
 //
-// Needs wc on the PATH.
+// Needs wc on the PATH. On a machine others share, the wall-clock times swing with their
+// load; the processor times beside them (Unix only) show what each run itself cost.
 #include "Testdienste.h"
 #include "core/Vokabelspeicher.h"
 #include "review/Gedaechtnisstaende.h"
@@ -23,12 +24,44 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 double sekunden(const QElapsedTimer &uhr)
 {
     return static_cast<double>(uhr.nsecsElapsed()) / 1e9;
 }
+
+// Processor time used so far by this process (selbst) or by its ended children, in seconds.
+double rechenzeit(bool selbst)
+{
+#ifdef Q_OS_UNIX
+    rusage nutzung{};
+    getrusage(selbst ? RUSAGE_SELF : RUSAGE_CHILDREN, &nutzung);
+    return static_cast<double>(nutzung.ru_utime.tv_sec + nutzung.ru_stime.tv_sec)
+           + static_cast<double>(nutzung.ru_utime.tv_usec + nutzung.ru_stime.tv_usec) / 1e6;
+#else
+    (void)selbst;
+    return 0;
+#endif
+}
+
+// Wall-clock and processor time of the best run.
+struct Zeit
+{
+    double wand = 1e9;
+    double rechnen = 0;
+    void nehmen(double w, double r)
+    {
+        if (w < wand) {
+            wand = w;
+            rechnen = r;
+        }
+    }
+};
 
 double wcZeit(const QString &pfad, QByteArray &ausgabe)
 {
@@ -76,39 +109,42 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    double besteWc = 1e9;
-    double besteWiederholung = 1e9;
-    double besteLesezeit = 1e9;
-    double besteEinFaden = 1e9;
+    Zeit wc;
+    Zeit wiederholung;
+    Zeit einFaden;
+    Zeit lesen;
     QByteArray wcAusgabe;
     Lernverlauf::Lesebericht bericht;
     std::unique_ptr<Gedaechtnisstaende> staende;
     for (int i = 0; i < durchgaenge; ++i) {
-        besteWc = std::min(besteWc, wcZeit(*pfad, wcAusgabe));
+        double r = rechenzeit(false);
+        const double w = wcZeit(*pfad, wcAusgabe);
+        wc.nehmen(w, rechenzeit(false) - r);
 
-        QElapsedTimer leseuhr;
-        leseuhr.start();
+        QElapsedTimer uhr;
+        r = rechenzeit(true);
+        uhr.start();
         qint64 zeilen = 0;
         Lernverlauf::lesen(*pfad, [&zeilen](const Lernverlauf::Zeile &) { ++zeilen; });
-        besteLesezeit = std::min(besteLesezeit, sekunden(leseuhr));
+        lesen.nehmen(sekunden(uhr), rechenzeit(true) - r);
 
         {
             // The same in one thread, for comparison.
             Gedaechtnisstaende allein;
-            QElapsedTimer uhr;
+            r = rechenzeit(true);
             uhr.start();
             Gedaechtnisstaende::Stapel stapel(allein);
             Lernverlauf::lesen(*pfad, [&stapel](const Lernverlauf::Zeile &zeile) { stapel.einspielen(zeile); });
             stapel.abschliessen();
-            besteEinFaden = std::min(besteEinFaden, sekunden(uhr));
+            einFaden.nehmen(sekunden(uhr), rechenzeit(true) - r);
         }
 
         auto neu = std::make_unique<Gedaechtnisstaende>();
-        QElapsedTimer uhr;
+        r = rechenzeit(true);
         uhr.start();
         bericht = neu->einlesen(*pfad);
         neu->verdichten();
-        besteWiederholung = std::min(besteWiederholung, sekunden(uhr));
+        wiederholung.nehmen(sekunden(uhr), rechenzeit(true) - r);
         staende = std::move(neu);
     }
     if (bericht.fehler != Lernverlauf::Lesefehler::Keiner) {
@@ -119,11 +155,14 @@ int main(int argc, char *argv[])
     std::printf("Lernverlauf:        %s, %.1f MB, %lld Antworten, %lld übersprungen\n", qPrintable(*pfad),
                 static_cast<double>(bericht.groesse) / 1e6, static_cast<long long>(bericht.antworten),
                 static_cast<long long>(bericht.uebersprungen()));
-    std::printf("wc -l:              %.3f s (%s), bester von %d\n", besteWc, wcAusgabe.constData(), durchgaenge);
-    std::printf("Wiederholung:       %.3f s, bester von %d (in einem Faden %.3f s; Lesen und Zerlegen allein "
-                "%.3f s)\n",
-                besteWiederholung, durchgaenge, besteEinFaden, besteLesezeit);
-    std::printf("Verhältnis:         %.2f (höchstens 10)\n", besteWiederholung / besteWc);
+    std::printf("wc -l:              %.3f s (Prozessor %.3f s; %s), bester von %d\n", wc.wand, wc.rechnen,
+                wcAusgabe.constData(), durchgaenge);
+    std::printf("Wiederholung:       %.3f s (Prozessor %.3f s), bester von %d\n", wiederholung.wand,
+                wiederholung.rechnen, durchgaenge);
+    std::printf("  in einem Faden:   %.3f s (Prozessor %.3f s)\n", einFaden.wand, einFaden.rechnen);
+    std::printf("  Lesen allein:     %.3f s (Prozessor %.3f s)\n", lesen.wand, lesen.rechnen);
+    std::printf("Verhältnis:         %.2f (höchstens 10); Prozessorzeit %.2f\n", wiederholung.wand / wc.wand,
+                wc.rechnen > 0 ? wiederholung.rechnen / wc.rechnen : 0.0);
     std::printf("Zustände:           %lld Richtungen von %lld Einträgen\n",
                 static_cast<long long>(staende->zustaende()), static_cast<long long>(staende->eintraege()));
     std::printf("Speicher:           %.1f MB, %.1f Bytes je Eintrag und Richtung (höchstens 200)\n", bytes / 1e6,

@@ -169,28 +169,42 @@ Gedaechtnisstaende::Stapel::~Stapel()
 void Gedaechtnisstaende::Stapel::einspielen(const Lernverlauf::Zeile &zeile)
 {
     if (zeile.art == Lernverlauf::Zeile::Art::Antwort && zeile.schluessel.size() <= LaengsterSchluessel) {
-        Offen &o = m_offen[m_angenommen % Fenster];
+        // The line's bytes are gone after the call: its key is kept here meanwhile.
         if (m_schreibstelle + zeile.schluessel.size() > static_cast<qsizetype>(m_texte.size()))
             m_schreibstelle = 0;
-        o.anfang = m_schreibstelle;
-        o.laenge = zeile.schluessel.size();
-        std::memcpy(m_texte.data() + o.anfang, zeile.schluessel.data(), static_cast<std::size_t>(o.laenge));
-        m_schreibstelle += o.laenge;
-        o.streu = m_staende.streuwert(zeile.schluessel);
-        o.seite = zeile.seite;
-        o.bewertung = zeile.bewertung;
-        o.lerntag = zeile.lerntag;
-        vorausladen(&m_staende.m_plaetze[o.streu & (m_staende.m_plaetze.size() - 1)]);
-        ++m_angenommen;
-        if (m_angenommen - m_gesucht > Vorlauf)
-            suchen(m_offen[m_gesucht++ % Fenster]);
-        if (m_angenommen - m_angewendet >= Fenster)
-            anwenden(m_offen[m_angewendet++ % Fenster]);
+        char *text = m_texte.data() + m_schreibstelle;
+        std::memcpy(text, zeile.schluessel.data(), static_cast<std::size_t>(zeile.schluessel.size()));
+        m_schreibstelle += zeile.schluessel.size();
+        Lernverlauf::Zeile kopie = zeile;
+        kopie.schluessel = QByteArrayView(text, zeile.schluessel.size());
+        unkopiertEinspielen(kopie, m_staende.streuwert(kopie.schluessel));
         return;
     }
     // Everything else in the order of the file: what is in flight goes first.
     abschliessen();
     m_staende.einspielen(zeile);
+}
+
+void Gedaechtnisstaende::Stapel::unkopiertEinspielen(const Lernverlauf::Zeile &zeile, quint64 streu)
+{
+    Offen &o = m_offen[m_angenommen % Fenster];
+    o.text = zeile.schluessel.data();
+    o.laenge = zeile.schluessel.size();
+    o.streu = streu;
+    o.seite = zeile.seite;
+    o.bewertung = zeile.bewertung;
+    o.lerntag = zeile.lerntag;
+    vorausladen(&m_staende.m_plaetze[streu & (m_staende.m_plaetze.size() - 1)]);
+    annehmen();
+}
+
+void Gedaechtnisstaende::Stapel::annehmen()
+{
+    ++m_angenommen;
+    if (m_angenommen - m_gesucht > Vorlauf)
+        suchen(m_offen[m_gesucht++ % Fenster]);
+    if (m_angenommen - m_angewendet >= Fenster)
+        anwenden(m_offen[m_angewendet++ % Fenster]);
 }
 
 void Gedaechtnisstaende::Stapel::suchen(Offen &offen)
@@ -213,7 +227,7 @@ void Gedaechtnisstaende::Stapel::suchen(Offen &offen)
 
 void Gedaechtnisstaende::Stapel::anwenden(Offen &offen)
 {
-    const QByteArrayView schluessel(m_texte.data() + offen.anfang, offen.laenge);
+    const QByteArrayView schluessel(offen.text, offen.laenge);
     qint64 stelle = offen.stelle;
     // Records are only ever added, so a record found stays where it is; but it may belong to
     // another key of the same mark, and a key not found may have been added since.
@@ -324,6 +338,7 @@ struct Paket
         qsizetype anfang;
         qsizetype laenge;
         qsizetype neuLaenge; // a rename's new key follows its old one
+        quint64 streu;       // of an answer's key
     };
     static constexpr std::size_t Zeilen = 4096;
     std::vector<Zeile> zeilen;
@@ -402,8 +417,10 @@ Lernverlauf::Lesebericht Gedaechtnisstaende::einlesen(const QString &pfad, const
                 const auto anfang = static_cast<qsizetype>(paket->texte.size());
                 paket->texte.insert(paket->texte.end(), z.schluessel.begin(), z.schluessel.end());
                 paket->texte.insert(paket->texte.end(), z.neuerSchluessel.begin(), z.neuerSchluessel.end());
-                paket->zeilen.push_back(
-                    {z.art, z.seite, z.bewertung, z.lerntag, anfang, z.schluessel.size(), z.neuerSchluessel.size()});
+                // Hashed here, where the bytes were just seen, not in the replaying thread.
+                const quint64 streu = z.art == Lernverlauf::Zeile::Art::Antwort ? streuwert(z.schluessel) : 0;
+                paket->zeilen.push_back({z.art, z.seite, z.bewertung, z.lerntag, anfang, z.schluessel.size(),
+                                         z.neuerSchluessel.size(), streu});
                 if (paket->zeilen.size() >= Paket::Zeilen) {
                     band.legen(std::move(paket));
                     paket = band.leeres();
@@ -425,8 +442,15 @@ Lernverlauf::Lesebericht Gedaechtnisstaende::einlesen(const QString &pfad, const
             z.lerntag = p.lerntag;
             z.schluessel = QByteArrayView(texte + p.anfang, p.laenge);
             z.neuerSchluessel = QByteArrayView(texte + p.anfang + p.laenge, p.neuLaenge);
-            stapel.einspielen(z);
+            if (z.art == Lernverlauf::Zeile::Art::Antwort) {
+                stapel.unkopiertEinspielen(z, p.streu);
+            } else {
+                stapel.abschliessen();
+                einspielen(z);
+            }
         }
+        // The keys point into the run, which is given back now.
+        stapel.abschliessen();
         band.zurueck(std::move(paket));
     }
     stapel.abschliessen();

@@ -66,6 +66,12 @@ public:
         void abschliessen();
 
     private:
+        friend class Gedaechtnisstaende;
+
+        // An answer whose key stays where it is until abschliessen, with its hash.
+        void unkopiertEinspielen(const Lernverlauf::Zeile &zeile, quint64 streu);
+        void annehmen();
+
         // Lines in flight: this many have their slot fetched before it is looked at, and as
         // many again their record before it is replayed.
         static constexpr int Vorlauf = 8;
@@ -77,7 +83,7 @@ public:
         {
             quint64 streu = 0;
             qint64 stelle = -1; // the record that most likely is the entry's
-            qsizetype anfang = 0;
+            const char *text = nullptr;
             qsizetype laenge = 0;
             qint32 lerntag = 0;
             Seite seite = Seite::Fremd;

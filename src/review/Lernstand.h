@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -28,7 +29,12 @@ struct Lernplaneinstellungen
     // German to foreign means the foreign side is typed).
     Seite neueSeite = Seite::Fremd;
 
-    Gedaechtnismodell modell() const { return Gedaechtnismodell(behaltensquote / 100.0, laengsterAbstand); }
+    // A retention outside its range is taken at the nearest end of it.
+    Gedaechtnismodell modell() const
+    {
+        return Gedaechtnismodell(std::clamp(behaltensquote, KleinsteBehaltensquote, GroessteBehaltensquote) / 100.0,
+                                 laengsterAbstand);
+    }
 };
 
 // One question of a review: an entry and the side the learner types.

@@ -275,6 +275,11 @@ private slots:
         QCOMPARE(Lernplanung::faelligZaehlen(*stand, tag, e.modell()), 0);
         e.behaltensquote = 97;
         QCOMPARE(Lernplanung::faelligZaehlen(*stand, tag, e.modell()), 1);
+        // Beyond its range the retention is taken at the end of it.
+        e.behaltensquote = 150;
+        QCOMPARE(e.modell().behaltensquote(), 0.97);
+        e.behaltensquote = 10;
+        QCOMPARE(e.modell().behaltensquote(), 0.70);
     }
 
     void lernplanLaedtImHintergrund()
