@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the readers of export bundles: once as an index file, once as a
 // lesson file. Besides crashes and sanitizer reports it stops on any result the import
 // could not hand on safely to the store.
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Textdatei.h"
 #include "core/Zeilen.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         (void)Buendel::IstIndexKopf(zeilen.first());
 
     const Buendel::Lektionsinhalt inhalt = Buendel::LektionAuswerten(zeilen);
-    pruefen(inhalt.zeilen.size() <= Buendel::hoechstzahlVokabeln);
+    pruefen(inhalt.zeilen.size() <= hoechstzahlVokabeln);
     for (const QString &zeile : inhalt.zeilen) {
         // Every kept line is one whole entry the store can write back.
         pruefen(zeile.count(QLatin1Char('@')) == 1);

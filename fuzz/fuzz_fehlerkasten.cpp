@@ -3,6 +3,7 @@
 #include "Fuzzhilfe.h"
 #include "Testumgebung.h"
 
+#include "core/Grenzen.h"
 #include "core/Textdatei.h"
 #include "core/Windows1252.h"
 #include "testing/Fehlerkasten.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     FUZZ_PRUEFEN(t.umgebung().katalog.lektionen().ListenIndex(Fehlerkastenname()) >= 0);
     if (!ersetzen && vorher) {
         FUZZ_PRUEFEN(nachher->mid(0, vorher->size()) == *vorher);
-        FUZZ_PRUEFEN(nachher->size() <= std::max<qsizetype>(vorher->size(), FehlerkastenGrenze));
+        FUZZ_PRUEFEN(nachher->size() <= std::max<qsizetype>(vorher->size(), hoechstzahlFehlerkasten));
     }
     return 0;
 }

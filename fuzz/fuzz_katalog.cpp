@@ -4,6 +4,7 @@
 #include "Fuzzhilfe.h"
 #include "Testumgebung.h"
 
+#include "core/Grenzen.h"
 #include "core/Katalog.h"
 #include "core/Start.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     t.starten();
     Umgebung &u = t.umgebung();
     Katalog &k = u.katalog;
-    FUZZ_PRUEFEN(k.sprachen().anzahl() <= Vokabelspeicher::Sprachgrenze);
+    FUZZ_PRUEFEN(k.sprachen().anzahl() <= hoechstzahlSprachen);
     if (const auto liste = u.speicher.lektionenDatei(k.sprache())) {
         DateiSchreiben(*liste, teile.at(1));
         k.LektionenEinlesen();
@@ -48,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             ++ordner;
         }
     }
-    FUZZ_PRUEFEN(ordner <= Vokabelspeicher::Sprachgrenze);
+    FUZZ_PRUEFEN(ordner <= hoechstzahlSprachen);
     return 0;
 }

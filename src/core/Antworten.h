@@ -17,7 +17,9 @@ struct GegebeneAntwort
     bool richtig = false;
     // The answer box started with the first letter of the answer.
     bool hinweis = false;
-    // The time limit ran out while this entry was asked; such an answer is wrong.
+    // The time limit ran out while this entry was asked and before it was answered; such
+    // an answer is wrong. Only that one entry is reported: entries never shown are no
+    // answers, and a cancelled test reports nothing.
     bool zeitablauf = false;
     // A right answer the learner marked as easy (only the review offers that).
     bool leicht = false;
@@ -38,14 +40,17 @@ class Antwortverteiler
 public:
     void anmelden(Antwortbeobachter *beobachter)
     {
-        if (!m_beobachter.contains(beobachter))
+        if (beobachter && !m_beobachter.contains(beobachter))
             m_beobachter.append(beobachter);
     }
     void abmelden(Antwortbeobachter *beobachter) { m_beobachter.removeAll(beobachter); }
+    // Every listener registered when the answer comes hears it once, in the order they
+    // registered, even when one of them registers or leaves meanwhile.
     void melden(const GegebeneAntwort &antwort) const
     {
-        for (Antwortbeobachter *beobachter : m_beobachter)
-            beobachter->AntwortGegeben(antwort);
+        const QList<Antwortbeobachter *> beobachter = m_beobachter;
+        for (Antwortbeobachter *b : beobachter)
+            b->AntwortGegeben(antwort);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "core/Befehlspruefung.h"
 
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "core/Windows1252.h"
 #include "platform/Meldungen.h"
@@ -74,11 +75,11 @@ Pruefausgang LektionenPruefen(Umgebung &umgebung)
 
 bool FuenfVokabelnVorhanden(Umgebung &umgebung, const QString &titel)
 {
-    if (vokabelnDerLektion(umgebung) > 4)
+    if (vokabelnDerLektion(umgebung) >= mindestzahlMultipleChoice)
         return true;
     umgebung.dienste.meldungen.zeigen(
         Zeilen({QStringLiteral("Die Lektion '") + umgebung.katalog.lektion()
-                    + QStringLiteral("' enthält weniger als 5 Vokabeleinträge."),
+                    + QStringLiteral("' enthält weniger als %1 Vokabeleinträge.").arg(mindestzahlMultipleChoice),
                 QStringLiteral("Daher kann die Funktion Multiple Choice nicht ausgeführt werden.")}),
         titel, Symbol::Information);
     return false;
@@ -88,13 +89,14 @@ Pruefausgang AchtVokabelnPruefen(Umgebung &umgebung, const QString &titel)
 {
     if (!umgebung.katalog.lektionen().hatEchteEintraege())
         return lektionAnbieten(umgebung.dienste.meldungen);
-    if (vokabelnDerLektion(umgebung) >= 8)
+    if (vokabelnDerLektion(umgebung) >= mindestzahlMemory)
         return Pruefausgang::Oeffnen;
     umgebung.dienste.meldungen.zeigen(
         Zeilen({QStringLiteral("In der Lektion '") + umgebung.katalog.lektion()
-                    + QStringLiteral("' befinden sich weniger als 8 Vokabeln."),
+                    + QStringLiteral("' befinden sich weniger als %1 Vokabeln.").arg(mindestzahlMemory),
                 QStringLiteral("Das Vokabel-Spiel kann jedoch nur gestartet werden, wenn in die markierte Lektion "
-                               "bereits 8 oder mehr Vokabeln eingetragen wurden.")}),
+                               "bereits %1 oder mehr Vokabeln eingetragen wurden.")
+                    .arg(mindestzahlMemory)}),
         titel, Symbol::Information);
     return Pruefausgang::Halt;
 }

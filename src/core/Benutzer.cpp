@@ -1,6 +1,7 @@
 #include "core/Benutzer.h"
 
 #include "core/Einstellungen.h"
+#include "core/Grenzen.h"
 #include "core/Zeilen.h"
 #include "platform/Meldungen.h"
 
@@ -20,8 +21,8 @@ bool Benutzerauswahl::hinzufuegen(const QString &name, Meldungen &meldungen, con
                          Symbol::Information);
         return false;
     }
-    if (m_liste.anzahl() >= HoechstzahlBenutzer) {
-        meldungen.zeigen(Zeilen({QStringLiteral("Es existieren bereits %1 Benutzernamen.").arg(HoechstzahlBenutzer),
+    if (m_liste.anzahl() >= hoechstzahlBenutzer) {
+        meldungen.zeigen(Zeilen({QStringLiteral("Es existieren bereits %1 Benutzernamen.").arg(hoechstzahlBenutzer),
                                  QStringLiteral("Weitere können nicht hinzugefügt werden.")}),
                          titel, Symbol::Information);
         return false;

@@ -7,9 +7,6 @@
 struct Einstellungen;
 class Meldungen;
 
-// One installation keeps at most this many user names.
-inline constexpr int HoechstzahlBenutzer = 20;
-
 // The user names while the user-name dialog is open: a list sorted ignoring case, with
 // the selected name, and what the dialog's buttons do with it. The settings change only
 // through uebernehmen(); refusals are information messages titled with the dialog's caption.

@@ -1,5 +1,6 @@
 #include "core/Einstellungen.h"
 
+#include "core/Grenzen.h"
 #include "core/Katalog.h"
 #include "platform/Einstellungsspeicher.h"
 
@@ -60,8 +61,8 @@ const Wert werte[] = {
     {abfrage, QStringLiteral("Abfragerichtung"), JaNein{&Einstellungen::Abfragerichtung}},
     {abfrage, QStringLiteral("Zeitlimit"), Flag{&Einstellungen::Zeitlimit}},
     {abfrage, QStringLiteral("Absolut"), JaNein{&Einstellungen::Absolut}},
-    {abfrage, QStringLiteral("AbsolutTime"), Zahl{&Einstellungen::AbsolutTime, 0, 180}},
-    {abfrage, QStringLiteral("IndividuellTime"), Zahl{&Einstellungen::IndividuellTime, 0, 60}},
+    {abfrage, QStringLiteral("AbsolutTime"), Zahl{&Einstellungen::AbsolutTime, 0, hoechstwertAbsolutTime}},
+    {abfrage, QStringLiteral("IndividuellTime"), Zahl{&Einstellungen::IndividuellTime, 0, hoechstwertIndividuellTime}},
     {abfrage, QStringLiteral("Fehlerkasten"), Flag{&Einstellungen::Fehlerkasten}},
     {abfrage, QStringLiteral("Gekonnte_entfernen"), Flag{&Einstellungen::GekonnteEntfernen}},
     {abfrage, QStringLiteral("Drucker_benutzen"), Flag{&Einstellungen::DruckerBenutzen}},
@@ -69,7 +70,8 @@ const Wert werte[] = {
     {abfrage, QStringLiteral("Memory-Spieler1"), Text{&Einstellungen::MemorySpieler1, Text::NichtLeer}},
     {abfrage, QStringLiteral("Memory-Spieler2"), Text{&Einstellungen::MemorySpieler2, Text::NichtLeer}},
     {abfrage, QStringLiteral("Memory-GegenComputer"), JaNein{&Einstellungen::MemoryGegenComputer}},
-    {abfrage, QStringLiteral("AnzahlVokabeln"), Zahl{&Einstellungen::AnzahlVokabeln, 1, 30}},
+    {abfrage, QStringLiteral("AnzahlVokabeln"),
+     Zahl{&Einstellungen::AnzahlVokabeln, mindestwertAnzahlVokabeln, hoechstwertAnzahlVokabeln}},
     {abfrage, QStringLiteral("autoEingabenÜberprüfung"), Flag{&Einstellungen::AutoEingabenUeberpruefung}},
 };
 

@@ -1,14 +1,12 @@
 #include "core/Katalog.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Programm.h"
 #include "core/Vokabelspeicher.h"
 #include "platform/Meldungen.h"
 
 namespace {
-
-// The longest language name taken from "Sprachen.dat"; longer lines are cut.
-constexpr qsizetype maxSprachnamenLaenge = 200;
 
 // "n Sprachen vorhanden" / "1 Sprache vorhanden"; the placeholder alone leaves the text.
 void zaehlen(Katalogliste &liste, QString &status, const QString &einzahl, const QString &mehrzahl)
@@ -61,9 +59,9 @@ bool Katalog::SprachenEinlesen()
     bool ok = true;
     QStringList sprachen;
     for (const QString &zeile : *namen) {
-        if (sprachen.size() >= Vokabelspeicher::Sprachgrenze)
+        if (sprachen.size() >= hoechstzahlSprachen)
             break;
-        const QString name = zeile.left(maxSprachnamenLaenge);
+        const QString name = zeile.left(hoechstlaengeGelesenerSprachname);
         const auto ordner = m_speicher.sprachOrdner(name);
         if (!ordner)
             continue;

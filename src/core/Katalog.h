@@ -31,7 +31,7 @@ public:
 
     // Reads "Sprachen.dat" (creating the store and the file when missing) into the
     // language list, and gives every listed language its folder and lesson list.
-    // Lines that are no plain file name are skipped; only the first Sprachgrenze
+    // Lines that are no plain file name are skipped; only the first hoechstzahlSprachen
     // languages are taken (and only they get a folder). What an interrupted save left
     // in the store and the listed language folders is removed. False when reading failed; the
     // languages read so far stay in the list.

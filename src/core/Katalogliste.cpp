@@ -1,17 +1,15 @@
 #include "core/Katalogliste.h"
 
+#include "core/Sortierung.h"
 #include "core/Zeilen.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 Katalogliste::Katalogliste(const QString &platzhalter, QObject *parent)
     : QAbstractListModel(parent)
     , m_platzhalter(platzhalter)
-    , m_sortierung(QLocale(QLocale::German, QLocale::Germany))
+    , m_sortierung(deutscheSortierung())
 {
-    m_sortierung.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 int Katalogliste::rowCount(const QModelIndex &parent) const
@@ -62,15 +60,8 @@ void Katalogliste::alleHinzufuegen(const QStringList &texte)
     if (texte.isEmpty())
         return;
     const QStringList alle = m_eintraege + texte;
-    std::vector<QCollatorSortKey> schluessel;
-    schluessel.reserve(alle.size());
-    for (const QString &text : alle)
-        schluessel.push_back(m_sortierung.sortKey(text));
-    std::vector<int> reihenfolge(alle.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
     // Stable: equal items keep their order, the old ones before the new ones.
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](int a, int b) { return schluessel[a].compare(schluessel[b]) < 0; });
+    const QList<int> reihenfolge = sortierteReihenfolge(alle, Qt::AscendingOrder);
     beginResetModel();
     m_eintraege.clear();
     m_eintraege.reserve(alle.size());

@@ -4,8 +4,9 @@
 #include <QCollator>
 #include <QStringList>
 
-// A sorted list box in memory: items sorted ignoring case, one selected item or
-// none, and a placeholder item that stands in the list while it has no real entry.
+// A sorted list box in memory: items sorted ignoring case (deutscheSortierung), one
+// selected item or none, and a placeholder item that stands in the list while it has no
+// real entry.
 // The main window shows it in a view; dialogs add, rename and remove through it.
 class Katalogliste : public QAbstractListModel
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Grenzen.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
@@ -20,9 +22,6 @@ class QIODevice;
 // to the line end. Every other CR is part of the line.
 namespace Textdatei {
 
-// The largest file lesen reads when the caller names no limit of its own.
-inline constexpr qint64 Standardgrenze = qint64(64) * 1024 * 1024;
-
 // Why lesen gave nothing.
 enum class Lesefehler {
     Keiner,
@@ -37,7 +36,8 @@ enum class Lesefehler {
 
 // Every line of the file, or nothing when it cannot be opened or read, is no regular
 // file or holds more bytes than grenze.
-std::optional<QStringList> lesen(const QString &pfad, qint64 grenze = Standardgrenze, Lesefehler *fehler = nullptr);
+std::optional<QStringList> lesen(const QString &pfad, qint64 grenze = hoechstgroesseTextdatei,
+                                 Lesefehler *fehler = nullptr);
 
 // The lines of bytes as lesen splits a file.
 QStringList zerlegen(QByteArrayView inhalt);
@@ -76,7 +76,8 @@ public:
         ZeileZuLang // a line is longer than the reader holds
     };
 
-    explicit Zeilenblockleser(qsizetype hoechsteZeilenlaenge = 64 * 1024 * 1024, qsizetype blockgroesse = 256 * 1024);
+    explicit Zeilenblockleser(qsizetype hoechsteZeilenlaenge = hoechstgroesseZeile,
+                              qsizetype blockgroesse = 256 * 1024);
 
     bool oeffnen(const QString &pfad);
     // The next run of lines: every line ended by LF, but the last line of the file may

@@ -1,5 +1,6 @@
 #include "core/Vokabelspeicher.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Programm.h"
 #include "core/Textdatei.h"
@@ -164,7 +165,7 @@ std::optional<QStringList> Vokabelspeicher::dateiLesen(const QString &pfad) cons
     if (!imSpeicher(pfad))
         return std::nullopt;
     Textdatei::Lesefehler fehler = Textdatei::Lesefehler::Keiner;
-    auto zeilen = Textdatei::lesen(pfad, Dateigrenze, &fehler);
+    auto zeilen = Textdatei::lesen(pfad, hoechstgroesseSpeicherdatei, &fehler);
     const QString name = QDir::toNativeSeparators(pfad);
     if (fehler == Textdatei::Lesefehler::KeineDatei) {
         m_meldungen.zeigen(
@@ -175,7 +176,7 @@ std::optional<QStringList> Vokabelspeicher::dateiLesen(const QString &pfad) cons
                                           "gelesen.")
                                .arg(name)
                                .arg(QFileInfo(pfad).size() / 1024)
-                               .arg(Dateigrenze / 1024),
+                               .arg(hoechstgroesseSpeicherdatei / 1024),
                            Programmtitel(), Symbol::Fehler);
     }
     return zeilen;

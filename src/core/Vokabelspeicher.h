@@ -20,19 +20,11 @@ class Meldungen;
 //
 // Nothing is read or written through a symbolic link that leads out of the store (or
 // nowhere): such a language or lesson counts as one with an unsafe name. Only regular
-// files are read, and none larger than Dateigrenze.
+// files are read, and none larger than hoechstgroesseSpeicherdatei.
 class Vokabelspeicher
 {
 public:
     Vokabelspeicher(const QString &programmOrdner, Meldungen &meldungen);
-
-    // The largest list or lesson file read. The program writes at most 1000 entries of
-    // 150 + 150 characters to a lesson (about 300 KB), 500 lesson names to a lesson list
-    // and 50 language names to the language list (well below that); the limit leaves
-    // room for files edited by hand and keeps a stray huge file from being read whole.
-    static constexpr qint64 Dateigrenze = qint64(2) * 1024 * 1024;
-    // The most languages taken from "Sprachen.dat"; the languages dialog adds no more.
-    static constexpr int Sprachgrenze = 50;
 
     const QString &programmOrdner() const { return m_programmOrdner; }
     // The store root, ending with "/".
@@ -73,7 +65,8 @@ public:
     bool LektionLoeschen(const QString &sprache, const QString &lektion) const;
 
     // The names of a list file: every line but header lines and blank lines. A file that
-    // is no regular file or is larger than Dateigrenze is reported and not read.
+    // is no regular file or is larger than hoechstgroesseSpeicherdatei is reported and not
+    // read.
     std::optional<QStringList> listeLesen(const QString &pfad) const;
     // Rewrites a list file: the header line, then the names.
     bool listeSchreiben(const QString &pfad, const QStringList &namen) const;

@@ -69,8 +69,7 @@ Ergebnis Drucken(Drucker &drucker, const Seitentext &text, bool vorschau)
     drucker.schriftSetzen(schriftart(), schriftgroesse, false);
     for (const QString &zeile : text.kopf)
         drucker.zeileDrucken(zeile);
-    const int y = drucker.aktuelleY() + linienabstand;
-    drucker.linieZeichnen(drucker.aktuelleX(), y, drucker.druckbareBreite(), y);
+    trennlinieZeichnen(drucker);
     drucker.zeileDrucken(QString());
     drucker.schriftSetzen(schriftart(), schriftgroesse, true);
     drucker.zeileDrucken(text.spaltenkoepfe);

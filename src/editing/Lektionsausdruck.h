@@ -15,8 +15,6 @@ class Drucker;
 namespace Lektionsausdruck {
 
 inline constexpr int spaltenbreite = 32;
-// Twips between the current print line and the rule under the header.
-inline constexpr int linienabstand = 50;
 
 inline QString schriftart()
 {

@@ -1,5 +1,6 @@
 #include "editing/Lektionsbearbeitung.h"
 
+#include "core/Grenzen.h"
 #include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "core/Windows1252.h"
@@ -59,9 +60,10 @@ Eingabeausgang Lektionsbearbeitung::eingeben(bool umbenennen, const QString &fok
     const bool keinName = name.isEmpty() || !NeuerLektionsnameNutzbar(m_umgebung.speicher, m_sprache, name);
 
     // A rename does not change the number of lessons, so only adding meets the limit.
-    if (!umbenennen && m_liste.anzahl() >= maxLektionen)
-        return {Zeilen({QStringLiteral("Es existieren bereits 500 Lektionen."),
-                        QStringLiteral("Mehr als 500 Lektionen können zu einer Sprache nicht hinzugefügt werden.")})};
+    if (!umbenennen && m_liste.anzahl() >= hoechstzahlLektionen)
+        return {Zeilen({QStringLiteral("Es existieren bereits %1 Lektionen.").arg(hoechstzahlLektionen),
+                        QStringLiteral("Mehr als %1 Lektionen können zu einer Sprache nicht hinzugefügt werden.")
+                            .arg(hoechstzahlLektionen)})};
     if (!umbenennen && keinName)
         return {QStringLiteral("Du hast keine Bezeichnung für die Lektion, die Du hinzufügen möchtest, eingeben.")};
     if (istReserviert(name))

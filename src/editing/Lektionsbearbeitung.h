@@ -8,9 +8,6 @@
 
 class Umgebung;
 
-// The most lessons a language holds.
-inline constexpr int maxLektionen = 500;
-
 // One pending change of the lessons editor.
 struct Lektionsaenderung
 {

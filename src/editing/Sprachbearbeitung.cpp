@@ -1,5 +1,6 @@
 #include "editing/Sprachbearbeitung.h"
 
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "core/Windows1252.h"
 #include "core/Zeilen.h"
@@ -22,8 +23,8 @@ Sprachausgang SpracheUebernehmen(Umgebung &umgebung, const QString &name, bool a
     };
 
     // A rename does not change the number of languages, so only adding meets the limit.
-    if (!aendern && sprachen.anzahl() >= maxSprachen) {
-        meldungen.zeigen(Zeilen({QStringLiteral("Es existieren bereits 50 Sprachen."),
+    if (!aendern && sprachen.anzahl() >= hoechstzahlSprachen) {
+        meldungen.zeigen(Zeilen({QStringLiteral("Es existieren bereits %1 Sprachen.").arg(hoechstzahlSprachen),
                                  QStringLiteral("Weitere können leider nicht hinzugefügt werden.")}),
                          titel, Symbol::Ausrufezeichen);
         return Sprachausgang::Abgewiesen;

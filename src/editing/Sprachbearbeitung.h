@@ -4,9 +4,6 @@
 
 class Umgebung;
 
-// The most languages the store holds.
-inline constexpr int maxSprachen = 50;
-
 // The add or change button of the languages dialog is enabled exactly when the name is
 // not the header line of the list files, in any mix of case.
 bool SprachnameBestaetigbar(const QString &name);
@@ -14,7 +11,7 @@ bool SprachnameBestaetigbar(const QString &name);
 // What the languages dialog does after its OK.
 enum class Sprachausgang {
     Uebernommen, // the language was added or renamed: close
-    Abgewiesen,  // nothing changed, and the dialog closes (the limit of 50)
+    Abgewiesen,  // nothing changed, and the dialog closes (the limit of languages)
     Offen,       // refused or failed: the dialog stays open for a correction
 };
 

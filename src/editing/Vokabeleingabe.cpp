@@ -1,5 +1,6 @@
 #include "editing/Vokabeleingabe.h"
 
+#include "core/Grenzen.h"
 #include "core/Vokabelspeicher.h"
 #include "editing/Lektionsinhalt.h"
 
@@ -37,7 +38,7 @@ Vokabeleingabe::Uebernahme Vokabeleingabe::PaarUebernehmen(const QString &deutsc
     case Seitenpruefung::Vollstaendig:
         break;
     }
-    if (anzahl() >= hoechstzahl)
+    if (anzahl() >= hoechstzahlVokabeln)
         return Uebernahme::LektionVoll;
     m_vokabeln.append({OhneRandblanks(deutsch), OhneRandblanks(sprache)});
     if (anzahl() % sicherungsabstand != 0)

@@ -18,7 +18,6 @@ Seitenpruefung SeitenPruefen(const QString &deutsch, const QString &sprache);
 class Vokabeleingabe
 {
 public:
-    static constexpr int hoechstzahl = 1000;
     static constexpr int sicherungsabstand = 15;
 
     Vokabeleingabe(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion);

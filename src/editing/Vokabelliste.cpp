@@ -4,7 +4,6 @@
 #include "editing/Lektionsinhalt.h"
 
 #include <algorithm>
-#include <numeric>
 
 QString VokabelNummer(int position)
 {
@@ -12,11 +11,9 @@ QString VokabelNummer(int position)
 }
 
 Vokabelliste::Vokabelliste(const QString &sprache, QObject *parent)
-    : QAbstractTableModel(parent)
+    : SortierbaresModell(parent)
     , m_sprache(sprache)
-    , m_vergleich(QLocale(QLocale::German, QLocale::Germany))
 {
-    m_vergleich.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 int Vokabelliste::rowCount(const QModelIndex &parent) const
@@ -142,31 +139,12 @@ void Vokabelliste::sort(int spalte, Qt::SortOrder richtung)
     m_sortierspalte = spalte;
     m_richtung = richtung;
 
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> reihenfolge(anzahl());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
-        const int vergleich = m_vergleich.compare(text(a, spalte), text(b, spalte));
-        return richtung == Qt::AscendingOrder ? vergleich < 0 : vergleich > 0;
-    });
-
-    QList<Zeile> sortiert;
-    sortiert.reserve(anzahl());
-    QList<int> neueStelle(anzahl());
-    for (int i = 0; i < reihenfolge.size(); ++i) {
-        sortiert.append(m_zeilen.at(reihenfolge.at(i)));
-        neueStelle[reihenfolge.at(i)] = i;
-    }
-    m_zeilen = std::move(sortiert);
-
-    const QModelIndexList alt = persistentIndexList();
-    QModelIndexList neu;
-    neu.reserve(alt.size());
-    for (const QModelIndex &i : alt)
-        neu.append(index(neueStelle.at(i.row()), i.column()));
-    changePersistentIndexList(alt, neu);
+    QStringList texte;
+    texte.reserve(anzahl());
+    for (int zeile = 0; zeile < anzahl(); ++zeile)
+        texte.append(text(zeile, spalte));
+    zeilenSortieren(m_zeilen, texte, richtung);
     m_geaendert = true;
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     neuNummerieren(0);
 }
 

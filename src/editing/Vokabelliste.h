@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/Sortierung.h"
 #include "core/Zeilen.h"
 
-#include <QAbstractTableModel>
-#include <QCollator>
 #include <QList>
 
 class Vokabelspeicher;
@@ -15,7 +14,7 @@ QString VokabelNummer(int position);
 // The vocabulary editor's working copy of one lesson: three columns (Nr., Deutsch,
 // the language), one row per entry. Every row carries its Nr. text, renumbered to the
 // rows' positions after each removal and sort. Nothing reaches the file before sichern().
-class Vokabelliste : public QAbstractTableModel
+class Vokabelliste : public SortierbaresModell
 {
     Q_OBJECT
 
@@ -28,7 +27,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Sorts by the texts of the column as the list shows them, ignoring case; equal
+    // Sorts by the texts of the column as the list shows them (deutscheSortierung); equal
     // texts keep their order.
     void sort(int spalte, Qt::SortOrder richtung = Qt::AscendingOrder) override;
 
@@ -77,5 +76,4 @@ private:
     // The first click sorts ascending.
     Qt::SortOrder m_richtung = Qt::DescendingOrder;
     int m_sortierspalte = -1;
-    QCollator m_vergleich;
 };

@@ -174,7 +174,7 @@ std::optional<QStringList> Quellordner::buendel() const
     for (const QFileInfo &datei : dateien) {
         if (!endetAuf(datei.fileName(), endung()) || !istRegulaereDatei(datei))
             continue;
-        const auto zeilen = begrenztLesen(datei, hoechstgroesseIndex);
+        const auto zeilen = begrenztLesen(datei, hoechstgroesseBuendelindex);
         if (zeilen && !zeilen->isEmpty() && IstIndexKopf(zeilen->first()))
             namen.append(datei.fileName().chopped(endung().size()));
     }
@@ -197,7 +197,7 @@ std::optional<Index> Quellordner::indexLesen(const QString &name) const
     if (!existiert() || !IstSichererName(name + endung()))
         return std::nullopt;
     const QFileInfo datei(eintragFinden(m_pfad + QLatin1Char('/'), name + endung()));
-    const auto zeilen = begrenztLesen(datei, hoechstgroesseIndex);
+    const auto zeilen = begrenztLesen(datei, hoechstgroesseBuendelindex);
     if (!zeilen || zeilen->isEmpty() || !IstIndexKopf(zeilen->first()))
         return std::nullopt;
     return IndexAuswerten(*zeilen, name);
@@ -238,7 +238,7 @@ std::optional<Lektionsinhalt> Quellordner::lektionLesen(const QString &lektionso
     if (!IstSichererName(lektion) || !IstSichererName(lektion + QStringLiteral(".dat")))
         return std::nullopt;
     const auto zeilen =
-        begrenztLesen(eintragFinden(lektionsordner, lektion + QStringLiteral(".dat")), hoechstgroesseLektion);
+        begrenztLesen(eintragFinden(lektionsordner, lektion + QStringLiteral(".dat")), hoechstgroesseBuendellektion);
     if (!zeilen)
         return std::nullopt;
     return LektionAuswerten(*zeilen);

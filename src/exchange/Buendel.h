@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Grenzen.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -35,14 +37,6 @@ inline QString endung()
     return QStringLiteral(".exp");
 }
 
-// Bigger files are no bundle anyone wrote: an index lists at most a few hundred names, a
-// lesson at most a thousand entries.
-inline constexpr qint64 hoechstgroesseIndex = qint64(1) << 20;
-inline constexpr qint64 hoechstgroesseLektion = qint64(8) << 20;
-// The lessons editor's limit for a lesson name; longer names are refused on import too.
-inline constexpr int hoechstlaengeLektionsname = 150;
-inline constexpr int hoechstzahlVokabeln = 1000;
-
 // A file, folder or link (even a dangling one) stands at the path.
 bool Belegt(const QString &pfad);
 // The path is the folder or lies inside it, links resolved.
@@ -69,18 +63,18 @@ bool IstIndexKopf(const QString &ersteZeile);
 Index IndexAuswerten(const QStringList &zeilen, const QString &name);
 
 // A name from a bundle that may become a lesson of the store: a plain file name of at most
-// 150 characters that the store would not shorten, not the empty list's placeholder and not
-// "Lektionen", whose file is the language's lesson list.
+// hoechstlaengeLektionsname characters that the store would not shorten, not the empty
+// list's placeholder and not "Lektionen", whose file is the language's lesson list.
 bool IstLektionsname(const QString &name);
 
 // The entry lines of a bundle lesson, cut to what the store holds: header and marker lines
 // dropped, blank lines dropped, lines the entry dialog could not have written (no "@", a
 // blank side, control characters) dropped and counted, the rest kept as they stand, at most
-// 1000 of them.
+// hoechstzahlVokabeln of them.
 struct Lektionsinhalt
 {
     QStringList zeilen;
-    // Lines with content that were not taken, the ones after the 1000th included.
+    // Lines with content that were not taken, the ones beyond hoechstzahlVokabeln included.
     int verworfen = 0;
 };
 Lektionsinhalt LektionAuswerten(const QStringList &zeilen);

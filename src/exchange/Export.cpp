@@ -1,5 +1,6 @@
 #include "exchange/Export.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"

@@ -13,7 +13,6 @@ namespace Export {
 
 // The bundle's name refuses these characters while it is typed.
 bool BezeichnungszeichenErlaubt(QChar zeichen);
-inline constexpr int hoechstlaengeBezeichnung = 50;
 
 // The checks of the name and target page, in this order.
 enum class Zielpruefung {

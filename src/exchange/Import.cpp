@@ -1,5 +1,6 @@
 #include "exchange/Import.h"
 
+#include "core/Grenzen.h"
 #include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"
 #include "core/Windows1252.h"
@@ -171,7 +172,7 @@ Ergebnis Ausfuehren(const Vokabelspeicher &speicher, const Auftrag &auftrag, con
 
 QString VollMeldung()
 {
-    return Zeilen({QStringLiteral("Es existieren bereits 500 Lektionen."),
+    return Zeilen({QStringLiteral("Es existieren bereits %1 Lektionen.").arg(hoechstzahlLektionen),
                    QStringLiteral("Weitere können nicht hinzugefügt werden."),
                    QStringLiteral("Der Lektionsimport wird daher an dieser Stelle abgebrochen.")});
 }

@@ -13,8 +13,6 @@ class Vokabelspeicher;
 // run with its conflict decisions.
 namespace Import {
 
-inline constexpr int hoechstzahlLektionen = 500;
-
 // The source page's checks that need no question, in the wizard's order.
 enum class Quellpruefung {
     PfadLeer,
@@ -59,7 +57,7 @@ struct Auftrag
 struct Ergebnis
 {
     bool fehler = false;
-    // The run stopped because the language holds 500 lessons.
+    // The run stopped because the language holds hoechstzahlLektionen lessons.
     bool voll = false;
     int importiert = 0;
     int fehlgeschlagen = 0;

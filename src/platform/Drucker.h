@@ -35,6 +35,14 @@ public:
     virtual bool vorschauZeigen() = 0;
 };
 
+// The rule under a printout's header: across the printable width, 50 twips below the
+// current print line.
+inline void trennlinieZeichnen(Drucker &drucker)
+{
+    const int y = drucker.aktuelleY() + 50;
+    drucker.linieZeichnen(drucker.aktuelleX(), y, drucker.druckbareBreite(), y);
+}
+
 // Date and time as every printout shows them, whatever the language of the system:
 // "01.12.2026, 09:05:09".
 inline QString Druckzeitpunkt(const QDateTime &zeitpunkt)

@@ -1,9 +1,9 @@
 #include "platform/Hilfedatei.h"
 
-#include <QCollator>
+#include "core/Sortierung.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -198,8 +198,7 @@ QList<Hilfestichwort> Hilfedatei::index() const
         for (const QString &wort : t.stichwoerter)
             woerter.append({wort, t.anker});
     }
-    QCollator sortierung{QLocale(QLocale::German, QLocale::Germany)};
-    sortierung.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator sortierung = deutscheSortierung();
     std::stable_sort(woerter.begin(), woerter.end(), [&sortierung](const Hilfestichwort &a, const Hilfestichwort &b) {
         return sortierung.compare(a.wort, b.wort) < 0;
     });

@@ -25,7 +25,7 @@ bool ergibtPaar(const QString &zeile)
 
 // Draws fail this often before a move takes the next face-down card instead, so that a
 // random source stuck on one number cannot hold the game.
-constexpr int ComputerVersuche = 1000;
+constexpr int computerVersuche = 1000;
 
 } // namespace
 
@@ -90,7 +90,7 @@ Memoryspiel::Laden Memoryspiel::KartenAusteilen()
 
     const QList<int> reihenfolge =
         ReihenfolgeErstellen(n, m_umgebung.einstellungen.Muddled == 1, m_umgebung.dienste.zufall);
-    const int paare = std::min(n, Paarzahl);
+    const int paare = std::min(n, paarzahl);
     for (int k = 0; k < paare; ++k) {
         const QString &zeile = zeilen->at(reihenfolge.at(k));
         m_spielVokabeln.append(zeile);
@@ -100,8 +100,8 @@ Memoryspiel::Laden Memoryspiel::KartenAusteilen()
     }
 
     // A lesson with fewer usable lines fills fewer places; the others stay empty.
-    const QList<int> platz = ReihenfolgeMischen(Kartenzahl, m_umgebung.dienste.zufall);
-    for (int p = 0; p < Kartenzahl; ++p) {
+    const QList<int> platz = ReihenfolgeMischen(kartenzahl, m_umgebung.dienste.zufall);
+    for (int p = 0; p < kartenzahl; ++p) {
         if (platz.at(p) < m_kartentexte.size()) {
             m_karten.at(p) = Karte::Verdeckt;
             m_aufschriften.at(p) = m_kartentexte.at(platz.at(p));
@@ -112,7 +112,7 @@ Memoryspiel::Laden Memoryspiel::KartenAusteilen()
 
 bool Memoryspiel::Klickbar(int position) const
 {
-    return position >= 0 && position < Kartenzahl && !m_wartet && m_karten.at(position) == Karte::Verdeckt;
+    return position >= 0 && position < kartenzahl && !m_wartet && m_karten.at(position) == Karte::Verdeckt;
 }
 
 bool Memoryspiel::KartenUebrig() const
@@ -158,13 +158,13 @@ std::optional<QString> Memoryspiel::Partner(const QString &text) const
 
 bool Memoryspiel::paarMoeglich() const
 {
-    for (int i = 0; i < Kartenzahl; ++i) {
+    for (int i = 0; i < kartenzahl; ++i) {
         if (m_karten.at(i) != Karte::Verdeckt)
             continue;
         const auto partner = Partner(m_aufschriften.at(i));
         if (!partner)
             continue;
-        for (int j = 0; j < Kartenzahl; ++j) {
+        for (int j = 0; j < kartenzahl; ++j) {
             if (j != i && m_karten.at(j) == Karte::Verdeckt && m_aufschriften.at(j) == *partner)
                 return true;
         }
@@ -229,11 +229,11 @@ std::array<int, 2> Memoryspiel::ComputerSucht()
     for (int &position : gewaehlt) {
         if (!KartenUebrig())
             break;
-        int a = ZufallsIndex(zufall, Kartenzahl);
-        for (int versuch = 1; !Klickbar(a) && versuch < ComputerVersuche; ++versuch)
-            a = ZufallsIndex(zufall, Kartenzahl);
+        int a = ZufallsIndex(zufall, kartenzahl);
+        for (int versuch = 1; !Klickbar(a) && versuch < computerVersuche; ++versuch)
+            a = ZufallsIndex(zufall, kartenzahl);
         while (!Klickbar(a))
-            a = (a + 1) % Kartenzahl;
+            a = (a + 1) % kartenzahl;
         Klicken(a);
         position = a;
     }

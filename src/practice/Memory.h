@@ -20,8 +20,8 @@ QList<int> ReihenfolgeMischen(int n, Zufall &zufall);
 class Memoryspiel
 {
 public:
-    static constexpr int Kartenzahl = 16;
-    static constexpr int Paarzahl = 8;
+    static constexpr int kartenzahl = 16;
+    static constexpr int paarzahl = 8;
 
     enum class Karte { Verdeckt, Aufgedeckt, Entfernt };
     enum class Spieler { Eins, Zwei };
@@ -100,8 +100,8 @@ private:
     std::array<int, 2> m_gesamt{0, 0};
     QStringList m_spielVokabeln;
     QStringList m_kartentexte;
-    std::array<Karte, Kartenzahl> m_karten{};
-    std::array<QString, Kartenzahl> m_aufschriften;
+    std::array<Karte, kartenzahl> m_karten{};
+    std::array<QString, kartenzahl> m_aufschriften;
     std::array<int, 2> m_aufgedeckt{-1, -1};
     int m_aufgedeckteAnzahl = 0;
     bool m_wartet = false;

@@ -1,5 +1,6 @@
 #include "practice/Mixer.h"
 
+#include "core/Grenzen.h"
 #include "core/Textdatei.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
@@ -12,14 +13,14 @@
 #include <cmath>
 
 Mixerfelder::Mixerfelder(int anzahlVokabeln)
-    : m_schieber(MixerMinimum)
+    : m_schieber(mindestwertAnzahlVokabeln)
 {
     SchieberSetzen(anzahlVokabeln);
 }
 
 void Mixerfelder::SchieberSetzen(int wert)
 {
-    m_schieber = std::clamp(wert, MixerMinimum, MixerMaximum);
+    m_schieber = std::clamp(wert, mindestwertAnzahlVokabeln, hoechstwertAnzahlVokabeln);
     m_anzahlText = QString::number(m_schieber);
     gesamtAktualisieren();
 }
@@ -38,7 +39,7 @@ void Mixerfelder::gesamtAktualisieren()
 bool Mixerfelder::AnzahlVerlassen(const QString &text)
 {
     const auto zahl = MixerZahl(text);
-    if (!zahl || std::trunc(*zahl) < MixerMinimum || std::trunc(*zahl) > MixerMaximum) {
+    if (!zahl || std::trunc(*zahl) < mindestwertAnzahlVokabeln || std::trunc(*zahl) > hoechstwertAnzahlVokabeln) {
         m_anzahlText = QString::number(m_schieber);
         gesamtAktualisieren();
         return false;
@@ -51,14 +52,14 @@ bool Mixerfelder::AnzahlVerlassen(const QString &text)
 bool Mixerfelder::GesamtVerlassen(const QString &text)
 {
     const auto zahl = MixerZahl(text);
-    if (!zahl || *zahl < 0 || *zahl > MixerHoechstzahl) {
+    if (!zahl || *zahl < 0 || *zahl > hoechstzahlMixerVokabeln) {
         // The box shows the total that is in force again, never a quotient that no field
         // would agree with.
         gesamtAktualisieren();
         return false;
     }
     const double q = m_markiert > 0 ? std::trunc(*zahl / m_markiert) : 0;
-    if (q >= MixerMinimum && q <= MixerMaximum)
+    if (q >= mindestwertAnzahlVokabeln && q <= hoechstwertAnzahlVokabeln)
         SchieberSetzen(static_cast<int>(q));
     else
         gesamtAktualisieren();
@@ -69,7 +70,7 @@ Mixerfelder::Start Mixerfelder::StartPruefen() const
 {
     if (m_markiert <= 0)
         return Start::KeineLektion;
-    if (m_markiert * m_schieber > MixerHoechstzahl)
+    if (m_markiert * m_schieber > hoechstzahlMixerVokabeln)
         return Start::ZuViele;
     return Start::Ok;
 }
@@ -137,8 +138,9 @@ QString MixerKeineLektionText()
 
 QString MixerZuVieleText()
 {
-    return Zeilen({QStringLiteral("Den aktuellen Einstellungen entsprechend müssten mehr als 500 Vokabeln abgefragt "
-                                  "werden."),
+    return Zeilen({QStringLiteral("Den aktuellen Einstellungen entsprechend müssten mehr als %1 Vokabeln abgefragt "
+                                  "werden.")
+                       .arg(hoechstzahlMixerVokabeln),
                    QStringLiteral("Dies ist jedoch nicht möglich. Wähle daher bitte einen geringeren Wert für die "
                                   "Anzahl der Vokabeln, die aus jeder Lektion abgefragt werden sollen.")});
 }

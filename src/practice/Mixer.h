@@ -10,10 +10,8 @@ class Umgebung;
 // The vocabulary mixer's rules without its window: the three fields of the count that
 // are kept in step, the check before a start, and the collection of the entries.
 
-// Entries per lesson: 1 to 30. A whole test: at most 500 entries.
-inline constexpr int MixerMinimum = 1;
-inline constexpr int MixerMaximum = 30;
-inline constexpr int MixerHoechstzahl = 500;
+// Entries per lesson: mindestwertAnzahlVokabeln to hoechstwertAnzahlVokabeln. A whole
+// test: at most hoechstzahlMixerVokabeln entries.
 
 // The slider, the box of entries per lesson and the box of entries in all.
 class Mixerfelder
@@ -38,7 +36,7 @@ public:
 
     enum class Start { Ok, KeineLektion, ZuViele };
     // Whether "&Abfrage starten" may collect: a lesson is marked and the test stays
-    // within 500 entries.
+    // within hoechstzahlMixerVokabeln entries.
     Start StartPruefen() const;
 
 private:

@@ -55,7 +55,7 @@ void Auswahlsitzung::AuswahlAnzeigen()
     int d1 = 0;
     int d2 = 0;
     bool gefunden = false;
-    for (int versuch = 0; versuch < AblenkerVersuche && !gefunden; ++versuch) {
+    for (int versuch = 0; versuch < ablenkerVersuche && !gefunden; ++versuch) {
         d1 = ZufallsIndex(zufall, n);
         d2 = ZufallsIndex(zufall, n);
         gefunden = d1 != d2 && d1 != aktuell && d2 != aktuell;

@@ -65,4 +65,4 @@ private:
 
 // The fallback for a random source that keeps giving the same entries: draws give up
 // after this many tries and take the next entries in turn.
-inline constexpr int AblenkerVersuche = 1000;
+inline constexpr int ablenkerVersuche = 1000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Grenzen.h"
 #include "core/Textdatei.h"
 #include "search/Suchausdruck.h"
 #include "search/Suchtreffer.h"
@@ -74,7 +75,7 @@ public:
     // test hold a worker at a known place.
     std::function<void(int lektion)> vorLektion;
     // Longest line a lesson may have; a longer one makes the lesson unreadable.
-    qsizetype hoechsteZeilenlaenge = 64 * 1024 * 1024;
+    qsizetype hoechsteZeilenlaenge = hoechstgroesseZeile;
 
 signals:
     // Delivered in the thread the run belongs to, once, after the last worker ended.

@@ -16,84 +16,91 @@
 
 namespace {
 
-constexpr QKeyCombination ohne = QKeyCombination(Qt::Key_unknown);
-
 // clang-format off
 const Befehlszeile befehle[] = {
-    {Befehl::Importieren, Menue::Datei, false, "&Importieren", "mnuImportieren", ohne,
-     [](frmHaupt &h) { ImportOeffnen(h.umgebung(), &h, [&h](QWidget *eltern) { SpracheHinzufuegenOeffnen(h.umgebung(), eltern); }); }},
-    {Befehl::Exportieren, Menue::Datei, false, "&Exportieren", "mnuExportieren", ohne,
-     [](frmHaupt &h) { ExportOeffnen(h.umgebung(), &h); }},
-    {Befehl::Beenden, Menue::Datei, true, "&Beenden", "mnuBeenden", ohne,
-     [](frmHaupt &h) { h.close(); }},
+    {.befehl = Befehl::Importieren, .menue = Menue::Datei, .text = "&Importieren", .name = "mnuImportieren",
+     .oeffnen = [](frmHaupt &h) {
+         ImportOeffnen(h.umgebung(), &h, [&h](QWidget *eltern) { SpracheHinzufuegenOeffnen(h.umgebung(), eltern); });
+     }},
+    {.befehl = Befehl::Exportieren, .menue = Menue::Datei, .text = "&Exportieren", .name = "mnuExportieren",
+     .oeffnen = [](frmHaupt &h) { ExportOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::Beenden, .menue = Menue::Datei, .trennerDavor = true, .text = "&Beenden", .name = "mnuBeenden",
+     .oeffnen = [](frmHaupt &h) { h.close(); }},
 
-    {Befehl::SpracheHinzufuegen, Menue::Sprache, false, "&Hinzufügen", "mnuSpracheHinzufügen", ohne,
-     [](frmHaupt &h) { SpracheHinzufuegenOeffnen(h.umgebung(), &h); }},
-    {Befehl::SpracheAendern, Menue::Sprache, false, "&Ändern", "mnuSpracheÄndern", ohne,
-     [](frmHaupt &h) { SpracheAendernOeffnen(h.umgebung(), &h); }},
-    {Befehl::SpracheEntfernen, Menue::Sprache, false, "&Entfernen", "mnuSpracheEntfernen", ohne,
-     [](frmHaupt &h) { SpracheEntfernen(h.umgebung()); }},
+    {.befehl = Befehl::SpracheHinzufuegen, .menue = Menue::Sprache, .text = "&Hinzufügen",
+     .name = "mnuSpracheHinzufügen",
+     .oeffnen = [](frmHaupt &h) { SpracheHinzufuegenOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::SpracheAendern, .menue = Menue::Sprache, .text = "&Ändern", .name = "mnuSpracheÄndern",
+     .oeffnen = [](frmHaupt &h) { SpracheAendernOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::SpracheEntfernen, .menue = Menue::Sprache, .text = "&Entfernen", .name = "mnuSpracheEntfernen",
+     .oeffnen = [](frmHaupt &h) { SpracheEntfernen(h.umgebung()); }},
 
-    {Befehl::LektionenBearbeiten, Menue::Lektionen, false, "&Bearbeiten", "mnuLektionenBearbeiten", Qt::CTRL | Qt::Key_B,
-     [](frmHaupt &h) { LektionenBearbeitenOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::LektionenBearbeiten, .menue = Menue::Lektionen, .text = "&Bearbeiten",
+     .name = "mnuLektionenBearbeiten", .kurz = Qt::CTRL | Qt::Key_B,
+     .kontext = Kontext::Ja, .kontexttext = "&Lektionen bearbeiten",
+     .oeffnen = [](frmHaupt &h) { LektionenBearbeitenOeffnen(h.umgebung(), &h); }},
 
-    {Befehl::VokabelnEintragen, Menue::Vokabeln, false, "&Eintragen", "mnuVokabelnEintragen", ohne,
-     [](frmHaupt &h) { VokabelnEintragenOeffnen(h.umgebung(), &h); }},
-    {Befehl::VokabelnBearbeiten, Menue::Vokabeln, false, "&Bearbeiten", "mnuVokabelnBearbeiten", ohne,
-     [](frmHaupt &h) { VokabelnBearbeitenOeffnen(h.umgebung(), &h); }},
-    {Befehl::VokabelnAbfragen, Menue::Vokabeln, true, "&Abfragen", "mnuVokabelnAbfragen", Qt::CTRL | Qt::Key_A,
-     [](frmHaupt &h) { AbfrageOeffnen(h.umgebung(), &h); }},
-    {Befehl::VokabelMixer, Menue::Vokabeln, false, "Vokabel-&Mixer", "mnuVokabelMixer", Qt::CTRL | Qt::Key_M,
-     [](frmHaupt &h) {
+    {.befehl = Befehl::VokabelnEintragen, .menue = Menue::Vokabeln, .text = "&Eintragen",
+     .name = "mnuVokabelnEintragen",
+     .knopf = {"VokabelnEintragen", "Vokabeln eintragen", Bild::VokabelnEintragen, 11},
+     .kontext = Kontext::Untermenue,
+     .oeffnen = [](frmHaupt &h) { VokabelnEintragenOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::VokabelnBearbeiten, .menue = Menue::Vokabeln, .text = "&Bearbeiten",
+     .name = "mnuVokabelnBearbeiten",
+     .knopf = {"VokabelnBearbeiten", "Vokabeln bearbeiten", Bild::VokabelnBearbeiten, 12},
+     .kontext = Kontext::Untermenue,
+     .oeffnen = [](frmHaupt &h) { VokabelnBearbeitenOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::VokabelnAbfragen, .menue = Menue::Vokabeln, .trennerDavor = true, .text = "&Abfragen",
+     .name = "mnuVokabelnAbfragen", .kurz = Qt::CTRL | Qt::Key_A,
+     .knopf = {"VokabelnAbfragen", "Vokabeln abfragen", Bild::VokabelnAbfragen, 13},
+     .kontext = Kontext::Ja, .kontexttext = "Vokabeln &abfragen",
+     .oeffnen = [](frmHaupt &h) { AbfrageOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::VokabelMixer, .menue = Menue::Vokabeln, .text = "Vokabel-&Mixer", .name = "mnuVokabelMixer",
+     .kurz = Qt::CTRL | Qt::Key_M, .kontext = Kontext::Ja,
+     .oeffnen = [](frmHaupt &h) {
          Umgebung &u = h.umgebung();
          MixerOeffnen(u, &h, [&u](QWidget *eltern, const QStringList &fragen, const QStringList &antworten) {
              MixerAbfrageOeffnen(u, eltern, fragen, antworten);
          });
      }},
-    {Befehl::MultipleChoice, Menue::Vokabeln, true, "&Einüben (Multiple Choice)", "mnuVokabelnEinüben",
-     Qt::CTRL | Qt::Key_E, [](frmHaupt &h) { MultipleChoiceOeffnen(h.umgebung(), &h); }},
-    {Befehl::VokabelSpiel, Menue::Vokabeln, false, "&Vokabel-Spiel", "mnuVokabelSpiel", Qt::CTRL | Qt::Key_V,
-     [](frmHaupt &h) { VokabelSpielOeffnen(h.umgebung(), &h); }},
-    {Befehl::VokabelnSuchen, Menue::Vokabeln, true, "&Suchen", "mnuVokabelnSuchen", QKeyCombination(Qt::Key_F3),
-     [](frmHaupt &h) { SucheOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::MultipleChoice, .menue = Menue::Vokabeln, .trennerDavor = true,
+     .text = "&Einüben (Multiple Choice)", .name = "mnuVokabelnEinüben", .kurz = Qt::CTRL | Qt::Key_E,
+     .kontext = Kontext::Ja, .kontexttext = "Vokabeln &einüben (Multiple Choice)",
+     .oeffnen = [](frmHaupt &h) { MultipleChoiceOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::VokabelSpiel, .menue = Menue::Vokabeln, .text = "&Vokabel-Spiel", .name = "mnuVokabelSpiel",
+     .kurz = Qt::CTRL | Qt::Key_V, .kontext = Kontext::Ja, .kontexttext = "&Vokabel-Memory",
+     .oeffnen = [](frmHaupt &h) { VokabelSpielOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::VokabelnSuchen, .menue = Menue::Vokabeln, .trennerDavor = true, .text = "&Suchen",
+     .name = "mnuVokabelnSuchen", .kurz = QKeyCombination(Qt::Key_F3),
+     .knopf = {"VokabelnSuchen", "Vokabeln suchen", Bild::VokabelnSuchen, 22},
+     .oeffnen = [](frmHaupt &h) { SucheOeffnen(h.umgebung(), &h); }},
 
-    {Befehl::EinstellungenAendern, Menue::Einstellungen, false, "&Ändern", "mnuEinstellungenÄndern", ohne,
-     [](frmHaupt &h) { OptionenOeffnen(h.umgebung(), &h); }},
-    {Befehl::BenutzernamenAendern, Menue::Einstellungen, true, "&Benutzernamen ändern", "mnuBenutzernamenÄndern", ohne,
-     [](frmHaupt &h) { h.benutzernamenWaehlen(false); }},
-    {Befehl::ProtokollEinsehen, Menue::Einstellungen, false, "&Prokoll einsehen", "mnuProtokollEinsehen", ohne,
-     [](frmHaupt &h) { ProtokollOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::EinstellungenAendern, .menue = Menue::Einstellungen, .text = "&Ändern",
+     .name = "mnuEinstellungenÄndern",
+     .knopf = {"Properties", "Einstellungen ändern", Bild::Einstellungen, 21},
+     .oeffnen = [](frmHaupt &h) { OptionenOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::BenutzernamenAendern, .menue = Menue::Einstellungen, .trennerDavor = true,
+     .text = "&Benutzernamen ändern", .name = "mnuBenutzernamenÄndern",
+     .oeffnen = [](frmHaupt &h) { h.benutzernamenWaehlen(false); }},
+    {.befehl = Befehl::ProtokollEinsehen, .menue = Menue::Einstellungen, .text = "&Prokoll einsehen",
+     .name = "mnuProtokollEinsehen",
+     .knopf = {"Protokoll", "Protokoll anzeigen", Bild::Protokoll, 23},
+     .oeffnen = [](frmHaupt &h) { ProtokollOeffnen(h.umgebung(), &h); }},
 
-    {Befehl::Hilfethemen, Menue::Hilfe, false, "&Hilfethemen", "mnuHilfethemen", QKeyCombination(Qt::Key_F1),
-     [](frmHaupt &h) { h.umgebung().dienste.hilfe.themenfensterZeigen(); }},
-    {Befehl::HilfeVerwenden, Menue::Hilfe, false, "&Hilfe verwenden", "mnuHilfeVerwenden", ohne,
-     [](frmHaupt &h) { h.umgebung().dienste.hilfe.hilfeZurHilfeZeigen(); }},
-    {Befehl::Internet, Menue::Hilfe, true, "&Lexibor für Windows im Internet", "mnuInternet", ohne,
-     [](frmHaupt &h) { h.umgebung().dienste.shell.oeffnen(Produktseite()); }},
-    {Befehl::Info, Menue::Hilfe, true, "&Info über Lexibor für Windows", "mnuInfo", ohne,
-     [](frmHaupt &h) { InfoOeffnen(h.umgebung(), &h); }},
-};
-
-const Werkzeugzeile werkzeuge[] = {
-    {Befehl::VokabelnEintragen, "VokabelnEintragen", "Vokabeln eintragen", Bild::VokabelnEintragen, false},
-    {Befehl::VokabelnBearbeiten, "VokabelnBearbeiten", "Vokabeln bearbeiten", Bild::VokabelnBearbeiten, false},
-    {Befehl::VokabelnAbfragen, "VokabelnAbfragen", "Vokabeln abfragen", Bild::VokabelnAbfragen, true},
-    {Befehl::EinstellungenAendern, "Properties", "Einstellungen ändern", Bild::Einstellungen, false},
-    {Befehl::VokabelnSuchen, "VokabelnSuchen", "Vokabeln suchen", Bild::VokabelnSuchen, false},
-    {Befehl::ProtokollEinsehen, "Protokoll", "Protokoll anzeigen", Bild::Protokoll, true},
-    {Befehl::Hilfethemen, "Hilfethemen", "Hilfethemen", Bild::Hilfethemen, false},
-    {Befehl::HilfeVerwenden, "WindowsHilfe", "Hilfe verwenden", Bild::HilfeVerwenden, false},
-    {Befehl::Info, "InformationDialog", "Info über Lexibor für Windows", Bild::InfoDialog, false},
-};
-
-const Kontextzeile kontext[] = {
-    {Befehl::LektionenBearbeiten, false, false, "&Lektionen bearbeiten", "mnuKontextLektionenBearbeiten"},
-    {Befehl::VokabelnEintragen, true, true, "&Eintragen", "mnuKontextVokabelnEintragen"},
-    {Befehl::VokabelnBearbeiten, false, true, "&Bearbeiten", "mnuKontextVokabelnBearbeiten"},
-    {Befehl::VokabelnAbfragen, true, false, "Vokabeln &abfragen", "mnuKontextVokabelnAbfragen"},
-    {Befehl::VokabelMixer, false, false, "Vokabel-&Mixer", "mnuKontextVokabelMixer"},
-    {Befehl::MultipleChoice, true, false, "Vokabeln &einüben (Multiple Choice)", "mnuKontextVokabelnEinüben"},
-    {Befehl::VokabelSpiel, false, false, "&Vokabel-Memory", "mnuKontextVokabelMemory"},
+    {.befehl = Befehl::Hilfethemen, .menue = Menue::Hilfe, .text = "&Hilfethemen", .name = "mnuHilfethemen",
+     .kurz = QKeyCombination(Qt::Key_F1),
+     .knopf = {"Hilfethemen", "Hilfethemen", Bild::Hilfethemen, 31},
+     .oeffnen = [](frmHaupt &h) { h.umgebung().dienste.hilfe.themenfensterZeigen(); }},
+    {.befehl = Befehl::HilfeVerwenden, .menue = Menue::Hilfe, .text = "&Hilfe verwenden", .name = "mnuHilfeVerwenden",
+     .knopf = {"WindowsHilfe", "Hilfe verwenden", Bild::HilfeVerwenden, 32},
+     .oeffnen = [](frmHaupt &h) { h.umgebung().dienste.hilfe.hilfeZurHilfeZeigen(); }},
+    {.befehl = Befehl::Internet, .menue = Menue::Hilfe, .trennerDavor = true,
+     .text = "&Lexibor für Windows im Internet", .name = "mnuInternet",
+     .oeffnen = [](frmHaupt &h) { h.umgebung().dienste.shell.oeffnen(Produktseite()); }},
+    {.befehl = Befehl::Info, .menue = Menue::Hilfe, .trennerDavor = true, .text = "&Info über Lexibor für Windows",
+     .name = "mnuInfo",
+     .knopf = {"InformationDialog", "Info über Lexibor für Windows", Bild::InfoDialog, 33},
+     .oeffnen = [](frmHaupt &h) { InfoOeffnen(h.umgebung(), &h); }},
 };
 // clang-format on
 
@@ -102,16 +109,6 @@ const Kontextzeile kontext[] = {
 std::span<const Befehlszeile> Befehlstabelle()
 {
     return befehle;
-}
-
-std::span<const Werkzeugzeile> Werkzeugleiste()
-{
-    return werkzeuge;
-}
-
-std::span<const Kontextzeile> Lektionskontextmenue()
-{
-    return kontext;
 }
 
 const Befehlszeile &Befehlseintrag(Befehl befehl)

@@ -4,28 +4,29 @@
 #include "core/Start.h"
 #include "core/Umgebung.h"
 #include "core/ui/Einstieg.h"
+#include "platform/qt/Qtteile.h"
 #include "shell/Befehlstabelle.h"
+#include "shell/Befehlstasten.h"
+#include "shell/Listenfelder.h"
 #include "widgets/Bilder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -49,7 +50,8 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     m_btnLektionenBearbeiten->setToolTip(
         QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
     m_btnLektionenBearbeiten->setAutoRaise(false);
-    m_btnLektionenBearbeiten->installEventFilter(this);
+    // Releasing the button hands the focus to the lessons' list that it edits.
+    connect(m_btnLektionenBearbeiten, &QToolButton::released, this, [this] { m_lstLektionen->setFocus(); });
     connect(m_btnLektionenBearbeiten, &QToolButton::clicked, this, [this] { ausfuehren(Befehl::LektionenBearbeiten); });
     auto *feldzeile = qobject_cast<QHBoxLayout *>(lektionen->layout()->itemAt(0)->layout());
     feldzeile->addWidget(m_btnLektionenBearbeiten);
@@ -83,13 +85,25 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     statusBar()->addWidget(m_panelSprachen, 1);
     statusBar()->addWidget(m_panelLektionen, 1);
 
+    aktionenAnlegen();
     menusAnlegen();
     werkzeugleisteAnlegen();
     kontextmenusAnlegen();
-    for (QWidget *kind : findChildren<QWidget *>()) {
-        if (kind->focusPolicy() != Qt::NoFocus)
-            kind->installEventFilter(this);
-    }
+    // The buttons Qt shows when the window is too narrow for the menu bar or the tool bar.
+    QtTeileBenennen(this);
+    QList<QAction *> aktionen;
+    for (const auto &[befehl, aktion] : m_aktionen)
+        aktionen.append(aktion);
+    // The commands' keys work wherever the focus is, in the type-to-select boxes too.
+    (new Befehlstastenvorrang(aktionen, this))->ueberwachen(this);
+
+    connect(m_lstSprachen, &Katalogansicht::kontextmenueGewuenscht, this, &frmHaupt::sprachmenuZeigen);
+    connect(m_lstLektionen, &Katalogansicht::kontextmenueGewuenscht, this, &frmHaupt::lektionsmenuZeigen);
+    connect(m_lstSprachen, &Katalogansicht::doppelklick, this, [this] {
+        ausfuehren(m_umgebung.katalog.sprachen().hatEchteEintraege() ? Befehl::SpracheAendern
+                                                                     : Befehl::SpracheHinzufuegen);
+    });
+    connect(m_lstLektionen, &Katalogansicht::doppelklick, this, [this] { ausfuehren(Befehl::VokabelnAbfragen); });
 
     connect(&katalog, &Katalog::statusGeaendert, this, &frmHaupt::statusZeigen);
     connect(&katalog.sprachen(), &Katalogliste::auswahlGeaendert, this,
@@ -103,14 +117,13 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListView *&liste, Katalogliste &modell,
-                                  const QString &feldname, const QString &listenname)
+QGroupBox *frmHaupt::listenrahmen(const QString &titel, Auswahlfeld *&feld, Katalogansicht *&liste,
+                                  Katalogliste &modell, const QString &feldname, const QString &listenname)
 {
     auto *rahmen = new QGroupBox(titel, this);
-    feld = new QLineEdit(rahmen);
+    feld = new Auswahlfeld(rahmen);
     feld->setObjectName(feldname);
-    feld->installEventFilter(this);
-    liste = new QListView(rahmen);
+    liste = new Katalogansicht(rahmen);
     liste->setObjectName(listenname);
     liste->setAccessibleName(titel);
 
@@ -134,8 +147,6 @@ QGroupBox *frmHaupt::listenrahmen(const QString &titel, QLineEdit *&feld, QListV
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste->setUniformItemSizes(true);
     liste->setMinimumSize(270, 300);
-    liste->installEventFilter(this);
-    liste->viewport()->installEventFilter(this);
 
     // The view's selection follows the catalogue, and the user's choice goes to the catalogue.
     connect(liste->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -174,6 +185,27 @@ void frmHaupt::statusZeigen()
     m_panelLektionen->setText(m_umgebung.katalog.statusLektionen());
 }
 
+void frmHaupt::aktionenAnlegen()
+{
+    for (const Befehlszeile &zeile : Befehlstabelle()) {
+        auto *a = new QAction(QString::fromUtf8(zeile.text), this);
+        a->setObjectName(QString::fromUtf8(zeile.name));
+        if (zeile.kurz.key() != Qt::Key_unknown)
+            a->setShortcut(QKeySequence(zeile.kurz));
+        if (zeile.knopf.schluessel) {
+            // The button shows the picture; its tool tip and its name for a screen reader
+            // say the whole command, which the menu item leaves to its menu's title.
+            a->setIcon(Symbolbild(zeile.knopf.bild));
+            a->setIconVisibleInMenu(false);
+            a->setIconText(QString::fromUtf8(zeile.knopf.tipp));
+            a->setToolTip(QString::fromUtf8(zeile.knopf.tipp));
+        }
+        const Befehl befehl = zeile.befehl;
+        connect(a, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
+        m_aktionen.emplace(befehl, a);
+    }
+}
+
 void frmHaupt::menusAnlegen()
 {
     struct Menueintrag
@@ -200,13 +232,7 @@ void frmHaupt::menusAnlegen()
                 continue;
             if (zeile.trennerDavor)
                 menu->addSeparator();
-            QAction *a = menu->addAction(QString::fromUtf8(zeile.text));
-            a->setObjectName(QString::fromUtf8(zeile.name));
-            if (zeile.kurz.key() != Qt::Key_unknown)
-                a->setShortcut(QKeySequence(zeile.kurz));
-            const Befehl befehl = zeile.befehl;
-            connect(a, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
-            m_aktionen.emplace(befehl, a);
+            menu->addAction(m_aktionen.at(zeile.befehl));
         }
     }
 }
@@ -219,38 +245,62 @@ void frmHaupt::werkzeugleisteAnlegen()
     leiste->setFloatable(false);
     leiste->setIconSize(QSize(24, 24));
     leiste->setContextMenuPolicy(Qt::PreventContextMenu);
-    for (const Werkzeugzeile &knopf : Werkzeugleiste()) {
-        QAction *a = leiste->addAction(Symbolbild(knopf.bild), QString::fromUtf8(knopf.tipp));
-        a->setToolTip(QString::fromUtf8(knopf.tipp));
-        a->setObjectName(QString::fromUtf8(knopf.schluessel));
-        leiste->widgetForAction(a)->setObjectName(QString::fromUtf8(knopf.schluessel));
-        const Befehl befehl = knopf.befehl;
-        connect(a, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
-        if (knopf.trennerDanach)
+
+    std::vector<const Befehlszeile *> knoepfe;
+    for (const Befehlszeile &zeile : Befehlstabelle()) {
+        if (zeile.knopf.schluessel)
+            knoepfe.push_back(&zeile);
+    }
+    std::ranges::stable_sort(knoepfe, {}, [](const Befehlszeile *z) { return z->knopf.platz; });
+    int gruppe = -1;
+    for (const Befehlszeile *zeile : knoepfe) {
+        if (gruppe >= 0 && zeile->knopf.platz / 10 != gruppe)
             leiste->addSeparator();
+        gruppe = zeile->knopf.platz / 10;
+        QAction *a = m_aktionen.at(zeile->befehl);
+        leiste->addAction(a);
+        leiste->widgetForAction(a)->setObjectName(QString::fromUtf8(zeile->knopf.schluessel));
     }
 }
 
 void frmHaupt::kontextmenusAnlegen()
 {
+    // The lessons' menu holds the lesson and vocabulary commands that the table marks for
+    // it, in menu order; a separator stands where the menus have one and between two menus.
     m_kontextLektionen = new QMenu(this);
     m_kontextLektionen->setObjectName(QStringLiteral("mnuKontextLektionen"));
     QMenu *vokabeln = nullptr;
-    for (const Kontextzeile &zeile : Lektionskontextmenue()) {
-        if (zeile.trennerDavor && (!zeile.untermenue || !vokabeln))
-            m_kontextLektionen->addSeparator();
+    const Befehlszeile *vorige = nullptr;
+    for (const Befehlszeile &zeile : Befehlstabelle()) {
+        if (zeile.kontext == Kontext::Nein)
+            continue;
+        const bool trenner = vorige && (zeile.trennerDavor || zeile.menue != vorige->menue);
         QMenu *menu = m_kontextLektionen;
-        if (zeile.untermenue) {
+        if (zeile.kontext == Kontext::Untermenue) {
             if (!vokabeln) {
+                if (trenner)
+                    m_kontextLektionen->addSeparator();
                 vokabeln = m_kontextLektionen->addMenu(QStringLiteral("&Vokabeln"));
                 vokabeln->setObjectName(QStringLiteral("mnuKontextVokabeln"));
+            } else if (trenner) {
+                vokabeln->addSeparator();
             }
             menu = vokabeln;
+        } else if (trenner) {
+            m_kontextLektionen->addSeparator();
         }
-        QAction *a = menu->addAction(QString::fromUtf8(zeile.text));
-        a->setObjectName(QString::fromUtf8(zeile.name));
-        const Befehl befehl = zeile.befehl;
-        connect(a, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
+        menu->addAction(m_aktionen.at(zeile.befehl));
+        vorige = &zeile;
+    }
+    connect(m_kontextLektionen, &QMenu::aboutToShow, this, [this] { kontexttexteSetzen(true); });
+    connect(m_kontextLektionen, &QMenu::aboutToHide, this, [this] { kontexttexteSetzen(false); });
+}
+
+void frmHaupt::kontexttexteSetzen(bool kontext)
+{
+    for (const Befehlszeile &zeile : Befehlstabelle()) {
+        if (zeile.kontexttext)
+            m_aktionen.at(zeile.befehl)->setText(QString::fromUtf8(kontext ? zeile.kontexttext : zeile.text));
     }
 }
 
@@ -265,86 +315,8 @@ void frmHaupt::sprachmenuZeigen(const QPoint &stelle)
 void frmHaupt::lektionsmenuZeigen(const QPoint &stelle)
 {
     const bool echte = m_umgebung.katalog.lektionen().hatEchteEintraege();
-    const QString name =
-        echte ? QStringLiteral("mnuKontextVokabelnAbfragen") : QStringLiteral("mnuKontextLektionenBearbeiten");
-    m_kontextLektionen->setDefaultAction(m_kontextLektionen->findChild<QAction *>(name));
+    m_kontextLektionen->setDefaultAction(m_aktionen.at(echte ? Befehl::VokabelnAbfragen : Befehl::LektionenBearbeiten));
     m_kontextLektionen->exec(stelle);
-}
-
-bool frmHaupt::istBefehlstaste(const QKeyEvent *taste) const
-{
-    const QKeyCombination gedrueckt = taste->keyCombination();
-    for (const Befehlszeile &zeile : Befehlstabelle()) {
-        if (zeile.kurz.key() != Qt::Key_unknown && zeile.kurz == gedrueckt)
-            return true;
-    }
-    return false;
-}
-
-bool frmHaupt::eventFilter(QObject *objekt, QEvent *event)
-{
-    // A text box claims Ctrl+A, Ctrl+E, Ctrl+V and the like for itself before the window's
-    // shortcuts see them. The commands' keys belong to the commands wherever the focus is;
-    // every key a type-to-select box needs for typing a name stays the box's.
-    if (event->type() == QEvent::ShortcutOverride && istBefehlstaste(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    const bool sprachen = objekt == m_lstSprachen->viewport();
-    const bool lektionen = objekt == m_lstLektionen->viewport();
-    if (event->type() == QEvent::ContextMenu
-        && (objekt == m_lstSprachen || objekt == m_lstLektionen || sprachen || lektionen)) {
-        // The mouse opens the menus on release (below); the keyboard's menu key opens them here.
-        const auto *kontext = static_cast<QContextMenuEvent *>(event);
-        if (kontext->reason() == QContextMenuEvent::Keyboard) {
-            auto *liste = objekt == m_lstSprachen || sprachen ? m_lstSprachen : m_lstLektionen;
-            const QRect zeile = liste->visualRect(liste->currentIndex());
-            const QPoint stelle = liste->viewport()->mapToGlobal(zeile.isValid() ? zeile.center() : QPoint(8, 8));
-            if (liste == m_lstSprachen)
-                sprachmenuZeigen(stelle);
-            else
-                lektionsmenuZeigen(stelle);
-        }
-        return true;
-    }
-    const bool mausknopf = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
-                           || event->type() == QEvent::MouseButtonRelease;
-    if ((sprachen || lektionen) && mausknopf) {
-        const auto *maus = static_cast<QMouseEvent *>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A right click shows the context menu and leaves the selection alone.
-            if (maus->button() == Qt::RightButton)
-                return true;
-            if (event->type() == QEvent::MouseButtonDblClick && maus->button() == Qt::LeftButton) {
-                if (sprachen)
-                    ausfuehren(m_umgebung.katalog.sprachen().hatEchteEintraege() ? Befehl::SpracheAendern
-                                                                                 : Befehl::SpracheHinzufuegen);
-                else
-                    ausfuehren(Befehl::VokabelnAbfragen);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (maus->button() == Qt::RightButton) {
-                const QPoint stelle = maus->globalPosition().toPoint();
-                if (sprachen)
-                    sprachmenuZeigen(stelle);
-                else
-                    lektionsmenuZeigen(stelle);
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    } else if (event->type() == QEvent::FocusOut && (objekt == m_txtSprache || objekt == m_txtLektion)) {
-        static_cast<QLineEdit *>(objekt)->clear();
-    } else if (objekt == m_btnLektionenBearbeiten && event->type() == QEvent::MouseButtonRelease) {
-        m_lstLektionen->setFocus();
-    }
-    return QMainWindow::eventFilter(objekt, event);
 }
 
 void frmHaupt::changeEvent(QEvent *event)

@@ -7,14 +7,14 @@
 #include <map>
 
 class QAction;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListView;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class Auswahlfeld;
+class Katalogansicht;
 class Katalogliste;
 class Umgebung;
 
@@ -42,26 +42,27 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
+    // One action per command; menus, tool bar and context menu show these same actions.
+    void aktionenAnlegen();
     void menusAnlegen();
     void werkzeugleisteAnlegen();
     void kontextmenusAnlegen();
-    QGroupBox *listenrahmen(const QString &titel, QLineEdit *&feld, QListView *&liste, Katalogliste &modell,
+    // While the lessons' context menu is open, its entries carry its own captions.
+    void kontexttexteSetzen(bool kontext);
+    QGroupBox *listenrahmen(const QString &titel, Auswahlfeld *&feld, Katalogansicht *&liste, Katalogliste &modell,
                             const QString &feldname, const QString &listenname);
     void auswahlUebernehmen(QListView *liste, Katalogliste &modell);
     void statusZeigen();
     void sprachmenuZeigen(const QPoint &stelle);
     void lektionsmenuZeigen(const QPoint &stelle);
-    // Keeps a command's shortcut away from the text box or list that has the focus.
-    bool istBefehlstaste(const QKeyEvent *taste) const;
 
     Umgebung &m_umgebung;
-    QLineEdit *m_txtSprache = nullptr;
-    QListView *m_lstSprachen = nullptr;
-    QLineEdit *m_txtLektion = nullptr;
-    QListView *m_lstLektionen = nullptr;
+    Auswahlfeld *m_txtSprache = nullptr;
+    Katalogansicht *m_lstSprachen = nullptr;
+    Auswahlfeld *m_txtLektion = nullptr;
+    Katalogansicht *m_lstLektionen = nullptr;
     QToolButton *m_btnLektionenBearbeiten = nullptr;
     QPushButton *m_btnAbfrage = nullptr;
     QLabel *m_panelSprachen = nullptr;

@@ -19,11 +19,11 @@ bool istPrimzahl(int zahl)
     return true;
 }
 
-// 1009 serves every lesson the program writes. A longer file edited by hand walks the
+// The prime serves every lesson the program writes. A longer file edited by hand walks the
 // residues of the next prime instead, so that every one of its entries is still asked.
 int modulFuer(int n)
 {
-    int modul = Reihenfolgeprimzahl;
+    int modul = reihenfolgeprimzahl;
     if (n > modul) {
         modul = n;
         while (!istPrimzahl(modul))

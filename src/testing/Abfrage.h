@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bedeutungen.h"
+#include "core/Grenzen.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,8 +16,10 @@ struct Vokabel;
 // The rules every way of testing vocabulary shares: the asking order, what counts as a
 // right answer, the grade and the duration texts.
 
-// The prime whose residues the random order walks; it serves up to this many entries.
-inline constexpr int Reihenfolgeprimzahl = 1009;
+// The prime whose residues the random order walks; it serves up to this many entries, so
+// every lesson and every mixer test the program makes.
+inline constexpr int reihenfolgeprimzahl = 1009;
+static_assert(reihenfolgeprimzahl > hoechstzahlVokabeln && reihenfolgeprimzahl > hoechstzahlMixerVokabeln);
 
 // The order in which n entries are asked: every index 0..n-1 once. Re-seeds the random
 // generator. In random order ("Muddled" = 1) it walks the residues of 1009 with a random

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "testing/Abfrage.h"
+#include "testing/Fehlerkasten.h"
+#include "testing/Mitschrift.h"
 #include "testing/Protokoll.h"
 
 #include <QDateTime>
@@ -8,15 +10,83 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Umgebung;
 
+// The caption of the test window, also the title of the test's messages.
+QString Abfragetitel();
+
+// What one judged answer leaves for the window to show.
+struct Antwortausgang
+{
+    bool richtig = false;
+    // The side shown, the text typed and the stored side it was judged against.
+    QString frage;
+    QString eingabe;
+    QString gespeichert;
+    // A wrong answer while "BerichtungsWindow" is 1: the correction dialog follows.
+    bool korrekturZeigen = false;
+};
+
+// How a test ended.
+enum class Abfrageausgang { Vollendet, Zeitablauf, Abgebrochen };
+
+// The steps of a test's end. The session runs them in the order its Abfrageende lists
+// them; the window does the three that need one (see Abschlussansicht).
+enum class Abschlussschritt {
+    // "Leider ist die Zeit abgelaufen, ..."
+    ZeitablaufMelden,
+    // The wrong answers merged into the error box, its progress in a window.
+    FehlerkastenAktualisieren,
+    // The end time taken and the result worked out, once: the log and the result dialog
+    // show the same.
+    ErgebnisFesthalten,
+    // One line appended to the test log; a failure is reported and the end goes on.
+    ProtokollAnhaengen,
+    // The printed transcript ends; a failure is reported and the end goes on.
+    MitschriftBeenden,
+    // The test window closes.
+    Schliessen,
+    // The result dialog, after the test window has closed.
+    ErgebnisZeigen,
+};
+
+// The end of one test: how it ended and what follows, in order. Completed: error box
+// (when "Fehlerkasten" is 1), result, log, transcript (when printing), close, result
+// dialog (when "ResultWindow" is 1). Timed out: message, error box, transcript, close.
+// Cancelled: transcript, close.
+struct Abfrageende
+{
+    Abfrageausgang ausgang = Abfrageausgang::Abgebrochen;
+    QList<Abschlussschritt> schritte;
+};
+
+// The window's share of a test's end; the session calls it at the steps that need a window.
+class Abschlussansicht
+{
+public:
+    virtual ~Abschlussansicht() = default;
+    // Runs the error-box update, showing its progress; returns once it is done.
+    virtual void FehlerkastenaktualisierungZeigen(const Fehlerkastenarbeit &arbeit) = 0;
+    virtual void Schliessen(Abfrageausgang ausgang) = 0;
+    virtual void ErgebnisZeigen(const Protokolleintrag &ergebnis) = 0;
+};
+
 // One typed test from opening to its end: the test lists, the asking order, the wrong
-// answers, the counters, the time limit and the state. The test dialog only shows it.
+// answers, the counters, the time limit, the printed transcript and the end. The test
+// dialog only shows it.
 //
 // A normal test loads the lesson selected in the catalogue (LektionLaden). The mixer
 // fills the lists itself (MixerVokabelnSetzen); such a test is logged as "Vokabel-Mixer"
 // and never counts as a test of the error box itself. Then Starten, and for every entry
-// Pruefen and Weiter until the test is complete, times out or is cancelled.
+// Pruefen and Weiter until the test is complete, times out (Takt) or is cancelled
+// (Abbrechen); then Abschliessen runs the end.
+//
+// Every judged answer passes the Umgebung's Antwortverteiler, once, when it is judged:
+// each Pruefen while asking, and the entry being asked when the time runs out before it
+// was answered (zeitablauf, wrong). Entries never shown and a cancelled test report
+// nothing.
 class Abfragesitzung
 {
 public:
@@ -36,7 +106,8 @@ public:
     // A mixer test keeps its lists; it is Leer only when the mixer handed over nothing.
     Laden LektionLaden();
 
-    // The opening: start time, asking order, and the time limit when "Zeitlimit" is 1.
+    // The opening: start time, asking order, the transcript's header when
+    // "Drucker_benutzen" is 1, and the time limit when "Zeitlimit" is 1.
     void Starten();
 
     Zustand zustand() const { return m_zustand; }
@@ -70,10 +141,10 @@ public:
     // "Vokabel Nr. 3 von 10 --> noch 8 Vokabeln zu wiederholen"
     QString Zaehlertext() const;
 
-    // Judges the answer to the current entry and counts it; a wrong one is collected for
-    // the error box (unless the error box itself is tested and "Gekonnte_entfernen" is
-    // not 1). Only while asking.
-    bool Pruefen(const QString &eingabe);
+    // Judges the answer to the current entry, counts it, prints it in the transcript and
+    // reports it; a wrong one is collected for the error box (unless the error box itself
+    // is tested and "Gekonnte_entfernen" is not 1). Nothing when not asking.
+    std::optional<Antwortausgang> Pruefen(const QString &eingabe);
     int richtig() const { return m_richtig; }
     int falsch() const { return m_falsch; }
     int prozent() const { return ProzentBerechnen(m_richtig, m_richtig + m_falsch); }
@@ -96,20 +167,32 @@ public:
     // One second passed: counts down, and at 0 the next tick ends the test, once.
     Zeittakt Takt();
 
+    // How the test ended and the steps that follow; nothing while it runs.
+    std::optional<Abfrageende> Ende() const;
+    // Runs the steps of Ende() in their order, the window's through the view. Once only;
+    // nothing while the test runs.
+    void Abschliessen(Abschlussansicht &ansicht);
+    bool abgeschlossen() const { return m_abgeschlossen; }
+
     QDateTime StartTime() const { return m_start; }
     QDateTime EndTime() const { return m_ende; }
-    // A completed test: takes the end time and gives the result, as the result dialog
-    // shows it and the log records it.
-    Protokolleintrag Beenden();
-    Protokolleintrag Protokollzeile() const;
+    // The result of a completed test as the result dialog shows it and the log records
+    // it; there once the end has taken the end time.
+    const std::optional<Protokolleintrag> &Ergebnis() const { return m_ergebnis; }
 
 private:
     int aktuellerIndex() const;
+    bool drucken() const { return m_mitschrift.has_value(); }
+    void melden(bool richtig, bool zeitablauf) const;
+    void schrittAusfuehren(Abschlussschritt schritt, Abfrageausgang ausgang, Abschlussansicht &ansicht);
+    Protokolleintrag ergebnisBerechnen() const;
 
     Umgebung &m_umgebung;
     bool m_mixer = false;
     QString m_sprache;
     QString m_lektion;
+    // The test direction ("Abfragerichtung"), fixed for the whole test.
+    bool m_richtung = true;
     QStringList m_fragen;
     QStringList m_antworten;
     QList<int> m_reihenfolge;
@@ -126,4 +209,8 @@ private:
     bool m_zeitKnapp = false;
     QDateTime m_start;
     QDateTime m_ende;
+    // Only while "Drucker_benutzen" was 1 at the start.
+    std::optional<Mitschrift> m_mitschrift;
+    std::optional<Protokolleintrag> m_ergebnis;
+    bool m_abgeschlossen = false;
 };

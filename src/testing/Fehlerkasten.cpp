@@ -15,7 +15,7 @@ QString titel()
 
 QString volltext()
 {
-    return QStringLiteral("Im Fehlerkasten befinden sich bereits 500 Vokabeln.");
+    return QStringLiteral("Im Fehlerkasten befinden sich bereits %1 Vokabeln.").arg(hoechstzahlFehlerkasten);
 }
 
 QString keineWeiteren()
@@ -37,14 +37,14 @@ void warnen(Meldungen &meldungen, bool bereitsUeberfuellt)
 QStringList zusammenfuehren(const QStringList &bestand, const QStringList &neue, Meldungen &meldungen)
 {
     QStringList zeilen = bestand;
-    if (bestand.size() > FehlerkastenGrenze) {
+    if (bestand.size() > hoechstzahlFehlerkasten) {
         warnen(meldungen, true);
         return zeilen;
     }
     for (const QString &zeile : neue) {
         if (zeile.isEmpty())
             continue;
-        if (zeilen.size() >= FehlerkastenGrenze) {
+        if (zeilen.size() >= hoechstzahlFehlerkasten) {
             warnen(meldungen, false);
             break;
         }
@@ -75,7 +75,7 @@ QStringList Fehlerkastenschritte()
 }
 
 void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
-                               const std::function<void(const Fehlerkastenstand &)> &fortschritt)
+                               const Fehlerkastenfortschritt &fortschritt)
 {
     const QString sprache = umgebung.katalog.sprache();
     const auto pfad = umgebung.speicher.lektionsDatei(sprache, Fehlerkastenname());

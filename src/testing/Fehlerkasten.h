@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Grenzen.h"
 #include "core/Programm.h"
 
 #include <QString>
@@ -10,8 +11,7 @@
 class Umgebung;
 
 // The error box: the lesson "Fehlerkasten" of a language, which collects every entry
-// answered wrong in a typed test, at most 500.
-inline constexpr int FehlerkastenGrenze = 500;
+// answered wrong in a typed test, at most hoechstzahlFehlerkasten.
 
 // Where the update stands, for its progress window.
 struct Fehlerkastenstand
@@ -21,6 +21,11 @@ struct Fehlerkastenstand
     int maximum = 0;
 };
 
+// Where an update reports how far it got.
+using Fehlerkastenfortschritt = std::function<void(const Fehlerkastenstand &)>;
+// An update ready to run, told where to report its progress: what the progress window runs.
+using Fehlerkastenarbeit = std::function<void(const Fehlerkastenfortschritt &)>;
+
 // The status texts of the update's steps: creating the box, reading it, adding what is
 // new, writing it.
 QStringList Fehlerkastenschritte();
@@ -29,7 +34,7 @@ QStringList Fehlerkastenschritte();
 // into the error box of the language selected in the catalogue, and lists the error box
 // among the lessons when it is not yet. Lines already in the box are not added again;
 // new ones go to its end in the order of the test, as long as the box holds fewer than
-// 500 entries (otherwise a warning, and the box keeps all it had).
+// hoechstzahlFehlerkasten entries (otherwise a warning, and the box keeps all it had).
 //
 // With ersetzen (the error box itself was tested and "Gekonnte_entfernen" is 1) the box
 // is rewritten with exactly the wrong answers given.
@@ -37,4 +42,4 @@ QStringList Fehlerkastenschritte();
 // A box that exists but cannot be read is left as it is rather than rewritten with
 // fewer entries. Other failing steps are skipped without a message.
 void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
-                               const std::function<void(const Fehlerkastenstand &)> &fortschritt);
+                               const Fehlerkastenfortschritt &fortschritt);

@@ -2,13 +2,6 @@
 
 #include "platform/Drucker.h"
 
-namespace {
-
-// The rule under the header lies this many twips below the current print line.
-constexpr int linienAbstand = 50;
-
-} // namespace
-
 Mitschrift::Mitschrift(Drucker &drucker, bool vorschau)
     : m_drucker(drucker)
     , m_vorschau(vorschau)
@@ -24,8 +17,7 @@ void Mitschrift::Kopf(const QDateTime &beginn, const QString &sprache, const QSt
     if (!lektion.isEmpty())
         m_drucker.zeileDrucken(QStringLiteral("Lektion: ") + lektion);
     m_drucker.zeileDrucken(QStringLiteral("Benutzer: ") + benutzer);
-    const int y = m_drucker.aktuelleY() + linienAbstand;
-    m_drucker.linieZeichnen(m_drucker.aktuelleX(), y, m_drucker.druckbareBreite(), y);
+    trennlinieZeichnen(m_drucker);
     m_drucker.zeileDrucken(QString());
 }
 

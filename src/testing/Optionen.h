@@ -4,11 +4,6 @@
 
 #include <optional>
 
-// The limits the options dialog offers for the two time settings, in seconds (the
-// settings themselves also accept 0 when they are loaded).
-inline constexpr int AbsolutTimeHoechstens = 180;
-inline constexpr int IndividuellTimeHoechstens = 60;
-
 // The whole-number part of the number a time box's text starts with, as the box shows
 // it once it is left: "12.7" gives "12", " 200 s" gives "200", "-3.9" gives "-3"; a
 // text that does not start with a number gives "0".

@@ -26,7 +26,7 @@ struct Protokolleintrag
 };
 
 // The number of fields of a log line, one column each in the viewer.
-inline constexpr int ProtokollFelder = 12;
+inline constexpr int protokollfelder = 12;
 
 QString ProtokollZeile(const Protokolleintrag &eintrag);
 

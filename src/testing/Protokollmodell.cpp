@@ -2,15 +2,8 @@
 
 #include "testing/Protokoll.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
-#include <QLocale>
-
-#include <algorithm>
-#include <numeric>
-
 Protokollmodell::Protokollmodell(QObject *parent)
-    : QAbstractTableModel(parent)
+    : SortierbaresModell(parent)
 {
 }
 
@@ -32,7 +25,7 @@ bool Protokollmodell::laden(const QString &pfad)
         m_zeilen = std::move(*zeilen);
         // A line edited by hand may have fewer or more fields than the twelve columns.
         for (QStringList &felder : m_zeilen)
-            felder.resize(ProtokollFelder);
+            felder.resize(protokollfelder);
     }
     endResetModel();
     return m_gelesen;
@@ -59,7 +52,7 @@ int Protokollmodell::rowCount(const QModelIndex &parent) const
 
 int Protokollmodell::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ProtokollFelder;
+    return parent.isValid() ? 0 : protokollfelder;
 }
 
 QVariant Protokollmodell::data(const QModelIndex &index, int role) const
@@ -73,51 +66,20 @@ QVariant Protokollmodell::data(const QModelIndex &index, int role) const
 
 QVariant Protokollmodell::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ProtokollFelder)
-        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= protokollfelder)
+        return SortierbaresModell::headerData(section, orientation, role);
     return Spaltentitel().at(section);
 }
 
 void Protokollmodell::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= ProtokollFelder)
+    if (column < 0 || column >= protokollfelder)
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-
-    // Text order as a German reader expects it: case and accents do not part "a", "A" and
-    // "ä" before the other letters; digits count as characters, not as numbers.
-    QCollator vergleich{QLocale(QLocale::German, QLocale::Germany)};
-    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
-    vergleich.setNumericMode(false);
-    QList<QCollatorSortKey> schluessel;
-    schluessel.reserve(m_zeilen.size());
+    QStringList texte;
+    texte.reserve(m_zeilen.size());
     for (const QStringList &felder : std::as_const(m_zeilen))
-        schluessel.append(vergleich.sortKey(felder.at(column)));
-
-    QList<int> reihenfolge(m_zeilen.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    // Stable, so rows with the same text keep their order.
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
-        const int c = schluessel.at(a).compare(schluessel.at(b));
-        return order == Qt::AscendingOrder ? c < 0 : c > 0;
-    });
-
-    QList<QStringList> sortiert;
-    sortiert.reserve(m_zeilen.size());
-    QList<int> neuePosition(m_zeilen.size());
-    for (int neu = 0; neu < reihenfolge.size(); ++neu) {
-        sortiert.append(std::move(m_zeilen[reihenfolge.at(neu)]));
-        neuePosition[reihenfolge.at(neu)] = neu;
-    }
-    m_zeilen = std::move(sortiert);
-
-    const QModelIndexList alt = persistentIndexList();
-    QModelIndexList neu;
-    neu.reserve(alt.size());
-    for (const QModelIndex &index : alt)
-        neu.append(index.isValid() ? createIndex(neuePosition.at(index.row()), index.column()) : QModelIndex());
-    changePersistentIndexList(alt, neu);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        texte.append(felder.at(column));
+    zeilenSortieren(m_zeilen, texte, order);
 }
 
 bool ProtokollBestaetigen(const Vokabelspeicher &speicher, const Protokollmodell &modell)

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "core/Sortierung.h"
+
 #include <QList>
 #include <QStringList>
 
 class Vokabelspeicher;
 
 // The rows of the test log as the log viewer lists them: one row per non-blank line,
-// twelve columns. Sorting compares the columns' texts, so "10" comes before "9" and
-// dates sort by their day. One direction serves all columns and turns over with every
-// sort; it starts ascending, so the first sort is descending.
-class Protokollmodell : public QAbstractTableModel
+// twelve columns. Sorting compares the columns' texts (deutscheSortierung), so "10" comes
+// before "9" and dates sort by their day. One direction serves all columns and turns over
+// with every sort; it starts ascending, so the first sort is descending.
+class Protokollmodell : public SortierbaresModell
 {
     Q_OBJECT
 

@@ -5,8 +5,17 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QShortcut>
+
+namespace {
+
+// "QT_LOGGING_RULES=lexibor.fenster.debug=true" names every dialog as it opens and
+// closes, also of a program run from outside (a test, a user's bug report).
+Q_LOGGING_CATEGORY(fensterprotokoll, "lexibor.fenster", QtWarningMsg)
+
+} // namespace
 
 Dialog::Dialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -62,4 +71,5 @@ void Dialog::setVisible(bool sichtbar)
     if (sichtbar && layout())
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     QDialog::setVisible(sichtbar);
+    qCDebug(fensterprotokoll, "%s %s", qUtf8Printable(objectName()), sichtbar ? "gezeigt" : "geschlossen");
 }

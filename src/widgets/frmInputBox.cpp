@@ -1,5 +1,6 @@
 #include "widgets/frmInputBox.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Umgebung.h"
 #include "widgets/Informationsrahmen.h"
@@ -26,7 +27,7 @@ frmInputBox::frmInputBox(Umgebung &umgebung, QWidget *parent)
     m_lblBeforeEingabefeld->setObjectName(QStringLiteral("lblBeforeEingabefeld"));
     m_lblBeforeEingabefeld->setBuddy(m_txtEingabe);
     m_txtEingabe->setObjectName(QStringLiteral("txtEingabe"));
-    m_txtEingabe->setMaxLength(Hoechstlaenge);
+    m_txtEingabe->setMaxLength(hoechstlaengeEingabe);
     // The text may become a name in a file or a path: the characters no file name
     // takes, "@" (the separator of the store's records) and "." are refused.
     ZeichenfilterSetzen(m_txtEingabe, Zeichenfilter::lektionsnameErlaubt, umgebung.dienste.meldungen);

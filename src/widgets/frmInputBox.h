@@ -14,8 +14,6 @@ class frmInputBox : public Dialog
     Q_OBJECT
 
 public:
-    static constexpr int Hoechstlaenge = 20;
-
     explicit frmInputBox(Umgebung &umgebung, QWidget *parent = nullptr);
 
     void vorbereiten(const QString &titel, const QString &aufforderung, const QString &feldname,

@@ -418,7 +418,7 @@ private slots:
         frmHaupt haupt(t.umgebung());
         frmSplash splash(t.umgebung(), haupt);
         QVERIFY(splash.Start());
-        Modal keinDialog([](QWidget *d) { d->close(); }, 200);
+        Modal keinDialog([](QWidget *d) { d->close(); }, Modal::Erwartung::Vielleicht, 200);
         QVERIFY(QMetaObject::invokeMethod(splash.timer(), "timeout", Qt::DirectConnection));
         QVERIFY(!keinDialog.ausgefuehrt());
         QCOMPARE(haupt.windowTitle(), QStringLiteral("Lexibor für Windows - Ben"));

@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,15 +58,57 @@ private:
             const QModelIndexList zeilen = liste(name)->selectionModel()->selectedRows();
             return zeilen.isEmpty() ? QString() : zeilen.first().data().toString();
         }
+        // A button (the tool bar's by its key), a menu item by its object name, or the way
+        // through a list's context menu: "lstLektionen > &Vokabeln > &Eintragen".
         void aktion(const QString &name) const
         {
-            if (auto *knopf = haupt->findChild<QPushButton *>(name)) {
+            if (name.contains(QLatin1Char('>'))) {
+                QStringList weg = name.split(QStringLiteral(" > "));
+                kontextmenu(weg.takeFirst(), weg);
+                return;
+            }
+            if (auto *knopf = haupt->findChild<QAbstractButton *>(name)) {
                 knopf->click();
                 return;
             }
             QAction *a = haupt->findChild<QAction *>(name);
             QVERIFY2(a, qPrintable(name));
             a->trigger();
+        }
+        // Chooses in a list's context menu as the mouse does: a right click on the list,
+        // then a click on each caption of the way (a submenu, then its entry).
+        void kontextmenu(const QString &listenname, const QStringList &weg) const
+        {
+            QListView *l = liste(listenname);
+            QString fehler = QStringLiteral("kein Kontextmenü");
+            QTimer::singleShot(0, l, [&] {
+                fehler = menuWeg(weg);
+                if (!fehler.isEmpty()) {
+                    while (QWidget *offen = QApplication::activePopupWidget())
+                        offen->close();
+                }
+            });
+            QTest::mouseClick(l->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        }
+        static QString menuWeg(const QStringList &weg)
+        {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            for (const QString &text : weg) {
+                if (!menu || !menu->isVisible())
+                    return QStringLiteral("kein Menü für ") + text;
+                const QList<QAction *> eintraege = menu->actions();
+                const auto eintrag =
+                    std::find_if(eintraege.begin(), eintraege.end(), [&](QAction *a) { return a->text() == text; });
+                if (eintrag == eintraege.end())
+                    return QStringLiteral("kein Eintrag ") + text;
+                QMenu *unter = (*eintrag)->menu();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*eintrag).center());
+                if (unter && !QTest::qWaitFor([unter] { return unter->isVisible(); }))
+                    return QStringLiteral("Untermenü geht nicht auf: ") + text;
+                menu = unter;
+            }
+            return QString();
         }
     };
 
@@ -275,11 +318,11 @@ private slots:
                                  << "frmMemory";
         QTest::newRow("mixer") << 1 << "mnuVokabelMixer"
                                << "frmMixer";
-        QTest::newRow("context menu: multiple choice") << 5 << "mnuKontextVokabelnEinüben"
-                                                       << "frmMultipleChoice";
-        QTest::newRow("context menu: memory") << 8 << "mnuKontextVokabelMemory"
+        QTest::newRow("context menu: multiple choice")
+            << 5 << QStringLiteral("lstLektionen > Vokabeln &einüben (Multiple Choice)") << "frmMultipleChoice";
+        QTest::newRow("context menu: memory") << 8 << "lstLektionen > &Vokabel-Memory"
                                               << "frmMemory";
-        QTest::newRow("context menu: mixer") << 1 << "mnuKontextVokabelMixer"
+        QTest::newRow("context menu: mixer") << 1 << "lstLektionen > Vokabel-&Mixer"
                                              << "frmMixer";
     }
     void genugVokabelnOeffnen()
@@ -396,10 +439,13 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), ziel);
 
         QString geoeffnet;
-        Modal m([&](QWidget *dialog) {
-            geoeffnet = dialog->objectName();
-            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
-        });
+        // F1 opens the help window, which is no dialog.
+        Modal m(
+            [&](QWidget *dialog) {
+                geoeffnet = dialog->objectName();
+                qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+            },
+            fenster.isEmpty() ? Modal::Erwartung::Vielleicht : Modal::Erwartung::Muss);
         QTest::keyClick(QApplication::focusWidget(), taste.key(), taste.keyboardModifiers());
         QCOMPARE(geoeffnet, fenster);
         if (meldung == QLatin1String("Hilfe")) {
@@ -440,7 +486,7 @@ private slots:
                                          << "frmSprache";
         QTest::newRow("lessons") << true << 8 << "mnuLektionenBearbeiten"
                                  << "frmLektionen";
-        QTest::newRow("lessons, context menu") << true << 8 << "mnuKontextLektionenBearbeiten"
+        QTest::newRow("lessons, context menu") << true << 8 << "lstLektionen > &Lektionen bearbeiten"
                                                << "frmLektionen";
         QTest::newRow("test, button") << true << 1 << "btnAbfrage"
                                       << "frmAbfrage";
@@ -448,19 +494,19 @@ private slots:
                                     << "frmAbfrage";
         QTest::newRow("test, tool bar") << true << 1 << "VokabelnAbfragen"
                                         << "frmAbfrage";
-        QTest::newRow("test, context menu") << true << 1 << "mnuKontextVokabelnAbfragen"
+        QTest::newRow("test, context menu") << true << 1 << "lstLektionen > Vokabeln &abfragen"
                                             << "frmAbfrage";
         QTest::newRow("search, menu") << true << 0 << "mnuVokabelnSuchen" << QStringLiteral("frmSuchen");
         QTest::newRow("search, tool bar") << true << 0 << "VokabelnSuchen" << QStringLiteral("frmSuchen");
         QTest::newRow("enter, menu") << true << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, tool bar") << true << 3 << "VokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("enter, context menu")
-            << true << 3 << "mnuKontextVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
+            << true << 3 << "lstLektionen > &Vokabeln > &Eintragen" << QStringLiteral("frmVokabelnHinzufügen");
         QTest::newRow("edit, menu") << true << 3 << "mnuVokabelnBearbeiten"
                                     << "frmVokabelnBearbeiten";
         QTest::newRow("edit, tool bar") << true << 3 << "VokabelnBearbeiten"
                                         << "frmVokabelnBearbeiten";
-        QTest::newRow("edit, context menu") << true << 3 << "mnuKontextVokabelnBearbeiten"
+        QTest::newRow("edit, context menu") << true << 3 << "lstLektionen > &Vokabeln > &Bearbeiten"
                                             << "frmVokabelnBearbeiten";
         QTest::newRow("empty lesson offers entering")
             << true << 0 << "mnuVokabelnAbfragen" << QStringLiteral("frmVokabelnHinzufügen");
@@ -533,6 +579,39 @@ private slots:
         QCOMPARE(markiert, QStringLiteral("Spanisch"));
     }
 
+    // A double click on the lessons starts a test; a click on the lessons' button opens
+    // the editor and leaves the focus in the lessons' list.
+    void mausAufLektionen()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(3));
+        f.oeffnen();
+        f.haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.haupt.get()));
+        QStringList geoeffnet;
+        const auto schliessen = [&](QWidget *dialog) {
+            geoeffnet.append(dialog->objectName());
+            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+        };
+        {
+            Modal m(schliessen);
+            QListView *lektionen = f.liste(QStringLiteral("lstLektionen"));
+            QTest::mouseDClick(lektionen->viewport(), Qt::LeftButton, {},
+                               lektionen->visualRect(lektionen->model()->index(0, 0)).center());
+            QVERIFY(m.ausgefuehrt());
+        }
+        {
+            Modal m(schliessen);
+            auto *knopf = Kind<QToolButton>(f.haupt.get(), QStringLiteral("btnLektionenBearbeiten"));
+            knopf->setFocus();
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            QVERIFY(m.ausgefuehrt());
+        }
+        QCOMPARE(geoeffnet, QStringList({"frmAbfrage", "frmLektionen"}));
+        QCOMPARE(f.haupt->focusWidget(), f.liste(QStringLiteral("lstLektionen")));
+    }
+
     void kontextmenuStandardEintraege()
     {
         Fenster f;
@@ -544,16 +623,15 @@ private slots:
         const auto standardBeiRechtsklick = [&](const QString &liste, QMenu *menu) {
             QString standard;
             QTimer::singleShot(50, menu, [&, menu] {
-                standard = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
+                standard = menu->defaultAction() ? menu->defaultAction()->text() : QString();
                 menu->close();
             });
             QTest::mouseClick(f.liste(liste)->viewport(), Qt::RightButton, {}, QPoint(10, 10));
             return standard;
         };
-        QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstSprachen"), sprachmenu),
-                 QStringLiteral("mnuSpracheHinzufügen"));
+        QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstSprachen"), sprachmenu), QStringLiteral("&Hinzufügen"));
         QCOMPARE(standardBeiRechtsklick(QStringLiteral("lstLektionen"), lektionsmenu),
-                 QStringLiteral("mnuKontextLektionenBearbeiten"));
+                 QStringLiteral("&Lektionen bearbeiten"));
 
         Fenster g;
         g.t.sprachen({"Englisch", "Spanisch"});
@@ -565,23 +643,23 @@ private slots:
         auto *menu = g.haupt->findChild<QMenu *>(QStringLiteral("mnuKontextLektionen"));
         QString standard;
         QTimer::singleShot(50, menu, [&] {
-            standard = menu->defaultAction()->objectName();
+            standard = menu->defaultAction()->text();
             menu->close();
         });
         QTest::mouseClick(lektionen->viewport(), Qt::RightButton, {},
                           lektionen->visualRect(lektionen->model()->index(1, 0)).center());
-        QCOMPARE(standard, QStringLiteral("mnuKontextVokabelnAbfragen"));
+        QCOMPARE(standard, QStringLiteral("Vokabeln &abfragen"));
         QCOMPARE(g.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("L1"));
 
         // The keyboard's menu key opens the same menu.
         standard.clear();
         QTimer::singleShot(50, menu, [&] {
-            standard = menu->defaultAction()->objectName();
+            standard = menu->defaultAction()->text();
             menu->close();
         });
         QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5), lektionen->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(lektionen, &taste);
-        QCOMPARE(standard, QStringLiteral("mnuKontextVokabelnAbfragen"));
+        QCOMPARE(standard, QStringLiteral("Vokabeln &abfragen"));
         QCOMPARE(g.t.umgebung().katalog.lektion(), QStringLiteral("L1"));
     }
 
@@ -608,9 +686,23 @@ private slots:
             texte(QStringLiteral("mnuHilfe")),
             QStringList({"&Hilfethemen", "&Hilfe verwenden", "-", QStringLiteral("&Lexibor für Windows im Internet"),
                          "-", QStringLiteral("&Info über Lexibor für Windows")}));
-        QCOMPARE(texte(QStringLiteral("mnuKontextLektionen")),
+        // The context menu's captions, as it shows them; once it is closed the menus read
+        // as before.
+        QStringList kontext, untermenu;
+        QTimer::singleShot(0, f.haupt.get(), [&] {
+            kontext = texte(QStringLiteral("mnuKontextLektionen"));
+            untermenu = texte(QStringLiteral("mnuKontextVokabeln"));
+            QApplication::activePopupWidget()->close();
+        });
+        QTest::mouseClick(f.liste(QStringLiteral("lstLektionen"))->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(kontext,
                  QStringList({"&Lektionen bearbeiten", "-", "&Vokabeln", "-", "Vokabeln &abfragen", "Vokabel-&Mixer",
                               "-", QStringLiteral("Vokabeln &einüben (Multiple Choice)"), "&Vokabel-Memory"}));
+        QCOMPARE(untermenu, QStringList({"&Eintragen", "&Bearbeiten"}));
+        QCOMPARE(texte(QStringLiteral("mnuVokabeln")),
+                 QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "Vokabel-&Mixer", "-",
+                              QStringLiteral("&Einüben (Multiple Choice)"), "&Vokabel-Spiel", "-", "&Suchen"}));
+        QCOMPARE(texte(QStringLiteral("mnuLektionen")), QStringList({"&Bearbeiten"}));
 
         const QList<std::pair<QString, QKeySequence>> kurz{
             {"mnuLektionenBearbeiten", QKeySequence(Qt::CTRL | Qt::Key_B)},
@@ -624,15 +716,18 @@ private slots:
             QCOMPARE(f.haupt->findChild<QAction *>(name)->shortcut(), folge);
 
         QStringList schluessel, tipps;
-        for (QAction *a : f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"))->actions()) {
-            if (!a->isSeparator()) {
-                schluessel.append(a->objectName());
-                tipps.append(a->toolTip());
+        auto *leiste = f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"));
+        for (QAction *a : leiste->actions()) {
+            if (a->isSeparator()) {
+                schluessel.append(QStringLiteral("-"));
+            } else {
+                schluessel.append(leiste->widgetForAction(a)->objectName());
+                tipps.append(leiste->widgetForAction(a)->toolTip());
             }
         }
         QCOMPARE(schluessel,
-                 QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "Properties",
-                              "VokabelnSuchen", "Protokoll", "Hilfethemen", "WindowsHilfe", "InformationDialog"}));
+                 QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "-", "Properties",
+                              "VokabelnSuchen", "Protokoll", "-", "Hilfethemen", "WindowsHilfe", "InformationDialog"}));
         QCOMPARE(tipps,
                  QStringList({"Vokabeln eintragen", "Vokabeln bearbeiten", "Vokabeln abfragen",
                               QStringLiteral("Einstellungen ändern"), "Vokabeln suchen", "Protokoll anzeigen",
@@ -642,21 +737,87 @@ private slots:
         QVERIFY(Kind<QPushButton>(f.haupt.get(), QStringLiteral("btnAbfrage"))->isDefault());
     }
 
+    // A command is one QAction: the menu item, the tool bar button and the context menu's
+    // entry are that same object, so they cannot drift apart.
+    void eineAktionJeBefehl()
+    {
+        Fenster f;
+        f.oeffnen();
+        QMenuBar *leiste = f.haupt->menuBar();
+        const auto menuAktion = [&](const QString &name) -> QAction * {
+            for (QAction *titel : leiste->actions()) {
+                for (QAction *a : titel->menu()->actions()) {
+                    if (a->objectName() == name)
+                        return a;
+                }
+            }
+            return nullptr;
+        };
+
+        const QList<std::pair<QString, QString>> knoepfe{{"VokabelnEintragen", "mnuVokabelnEintragen"},
+                                                         {"VokabelnBearbeiten", "mnuVokabelnBearbeiten"},
+                                                         {"VokabelnAbfragen", "mnuVokabelnAbfragen"},
+                                                         {"Properties", QStringLiteral("mnuEinstellungenÄndern")},
+                                                         {"VokabelnSuchen", "mnuVokabelnSuchen"},
+                                                         {"Protokoll", "mnuProtokollEinsehen"},
+                                                         {"Hilfethemen", "mnuHilfethemen"},
+                                                         {"WindowsHilfe", "mnuHilfeVerwenden"},
+                                                         {"InformationDialog", "mnuInfo"}};
+        for (const auto &[knopf, menueintrag] : knoepfe) {
+            QAction *imMenu = menuAktion(menueintrag);
+            QVERIFY2(imMenu, qPrintable(menueintrag));
+            QCOMPARE(Kind<QToolButton>(f.haupt.get(), knopf)->defaultAction(), imMenu);
+        }
+
+        auto *kontext = f.haupt->findChild<QMenu *>(QStringLiteral("mnuKontextLektionen"));
+        auto *vokabeln = f.haupt->findChild<QMenu *>(QStringLiteral("mnuKontextVokabeln"));
+        QVERIFY(kontext && vokabeln);
+        const auto eintraege = [](QMenu *menu) {
+            QList<QAction *> liste;
+            for (QAction *a : menu->actions()) {
+                if (!a->isSeparator() && !a->menu())
+                    liste.append(a);
+            }
+            return liste;
+        };
+        const QList<QAction *> erwartet{menuAktion("mnuLektionenBearbeiten"), menuAktion("mnuVokabelnAbfragen"),
+                                        menuAktion("mnuVokabelMixer"), menuAktion(QStringLiteral("mnuVokabelnEinüben")),
+                                        menuAktion("mnuVokabelSpiel")};
+        QCOMPARE(eintraege(kontext), erwartet);
+        QCOMPARE(eintraege(vokabeln),
+                 (QList<QAction *>{menuAktion("mnuVokabelnEintragen"), menuAktion("mnuVokabelnBearbeiten")}));
+        // The languages' context menu is the "&Sprache" menu itself.
+        auto *sprache = f.haupt->findChild<QMenu *>(QStringLiteral("mnuSprache"));
+        QString gezeigt;
+        QTimer::singleShot(0, f.haupt.get(), [&] {
+            if (QWidget *offen = QApplication::activePopupWidget()) {
+                gezeigt = offen->objectName();
+                offen->close();
+            }
+        });
+        QTest::mouseClick(f.liste(QStringLiteral("lstSprachen"))->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(gezeigt, sprache->objectName());
+
+        // No second action for a command hides elsewhere in the window: each action is an
+        // item of the menu bar (or a separator, a submenu's title, the tool bar's own).
+        const QAction *eigene = f.haupt->findChild<QToolBar *>(QStringLiteral("Toolbar"))->toggleViewAction();
+        for (QAction *a : f.haupt->findChildren<QAction *>()) {
+            if (!a->isSeparator() && !a->menu() && a != eigene)
+                QVERIFY2(menuAktion(a->objectName()) == a, qPrintable(a->objectName()));
+        }
+    }
+
     void tastaturErreichtDieMenus()
     {
         Fenster f;
         f.oeffnen();
         f.haupt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.haupt.get()));
-        QString offen;
-        QTimer::singleShot(100, f.haupt.get(), [&] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                offen = popup->objectName();
-                popup->close();
-            }
-        });
         QTest::keyClick(f.haupt.get(), Qt::Key_V, Qt::AltModifier);
-        QTRY_COMPARE(offen, QStringLiteral("mnuVokabeln"));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget *popup = QApplication::activePopupWidget();
+        QCOMPARE(popup->objectName(), QStringLiteral("mnuVokabeln"));
+        popup->close();
     }
 
     void hilfeUndVerweise()

@@ -534,7 +534,11 @@ private slots:
             titel = dialog->windowTitle();
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        haupt.findChild<QAction *>(weg)->trigger();
+        // The tool bar's button by its key, the menu item by its name.
+        if (auto *knopf = haupt.findChild<QAbstractButton *>(weg))
+            knopf->click();
+        else
+            haupt.findChild<QAction *>(weg)->trigger();
         QVERIFY(info.ausgefuehrt());
         QCOMPARE(titel, QStringLiteral("Info über Lexibor für Windows"));
         haupt.close();

@@ -25,9 +25,12 @@ class tst_Programm : public QObject
 private:
     // Starts the real program offscreen with a home folder of its own, so it never sees the
     // user's settings.
-    static void starten(QProcess &prozess, const QString &programm, const QTemporaryDir &heim)
+    static void starten(QProcess &prozess, const QString &programm, const QTemporaryDir &heim,
+                        const QString &protokollregeln = QString())
     {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        if (!protokollregeln.isEmpty())
+            umgebung.insert(QStringLiteral("QT_LOGGING_RULES"), protokollregeln);
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         umgebung.insert(QStringLiteral("HOME"), heim.path());
         umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
@@ -48,13 +51,15 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(LEXIBOR_PROGRAMM), programm));
 
         QProcess prozess;
-        starten(prozess, programm, heim);
+        starten(prozess, programm, heim, QStringLiteral("lexibor.fenster.debug=true"));
         QVERIFY(prozess.waitForStarted());
 
         const QString sprachen = ordner.filePath(QStringLiteral("Vokabeln/Sprachen.dat"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sprachen).size() > 0, 20000);
-        // Past the splash: the welcome of the first start is up, nothing else was written.
-        QTest::qWait(2500);
+        // Past the splash: the welcome of the first start is up (the program names every
+        // dialog it shows in that logging category), nothing else was written.
+        QByteArray fenster;
+        QTRY_VERIFY_WITH_TIMEOUT((fenster += prozess.readAllStandardError()).contains("frmWelcome gezeigt"), 20000);
         QCOMPARE(prozess.state(), QProcess::Running);
         QFile datei(sprachen);
         QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -153,7 +158,7 @@ private slots:
         frmHaupt haupt(t.umgebung());
         frmSplash splash(t.umgebung(), haupt);
         QVERIFY(splash.Start());
-        Modal keinDialog([](QWidget *dialog) { dialog->close(); }, 200);
+        Modal keinDialog([](QWidget *dialog) { dialog->close(); }, Modal::Erwartung::Vielleicht, 200);
         QVERIFY(QMetaObject::invokeMethod(splash.timer(), "timeout", Qt::DirectConnection));
         QVERIFY(!keinDialog.ausgefuehrt());
         QCOMPARE(haupt.windowTitle(), QStringLiteral("Lexibor für Windows - "));

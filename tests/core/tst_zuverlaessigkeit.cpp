@@ -3,6 +3,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "core/Grenzen.h"
 #include "core/Katalog.h"
 #include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"
@@ -404,14 +405,14 @@ private slots:
             zeilen.append(QStringLiteral("Sprache %1").arg(i));
         t.dateiSchreiben(QStringLiteral("Vokabeln/Sprachen.dat"), Testumgebung::datei(zeilen));
         t.starten();
-        QStringList erste = zeilen.mid(1, Vokabelspeicher::Sprachgrenze);
+        QStringList erste = zeilen.mid(1, hoechstzahlSprachen);
         QCollator sortierung(QLocale(QLocale::German, QLocale::Germany));
         sortierung.setCaseSensitivity(Qt::CaseInsensitive);
         std::sort(erste.begin(), erste.end(), sortierung);
         QCOMPARE(t.umgebung().katalog.sprachen().eintraege(), erste);
         const QStringList ordner =
             QDir(t.pfad(QStringLiteral("Vokabeln"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QCOMPARE(ordner.size(), Vokabelspeicher::Sprachgrenze);
+        QCOMPARE(ordner.size(), hoechstzahlSprachen);
     }
 
     // Adding a whole list at once sorts exactly as adding the items one by one.

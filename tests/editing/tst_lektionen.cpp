@@ -105,21 +105,24 @@ private:
             eingeben(neu);
             aendernKnopf()->click();
         }
-        // Removes the marked entries, answering the question if one comes.
+        // Removes the marked entries, answering the question if one comes; what it showed,
+        // or nothing (empty object name) when none came.
         Loeschfrage entfernen(bool ja, bool hakenWeg = false) const
         {
             Loeschfrage gesehen;
-            Modal antwort([&](QWidget *dialog) {
-                gesehen.objektname = dialog->objectName();
-                gesehen.titel = dialog->windowTitle();
-                gesehen.frage = Kind<QLabel>(dialog, QStringLiteral("lblInfoText"))->text();
-                auto *haken = Kind<QCheckBox>(dialog, QStringLiteral("chkSofortLöschen"));
-                gesehen.angehakt = haken->isChecked();
-                gesehen.standardNein = Kind<QPushButton>(dialog, QStringLiteral("btnNein"))->isDefault();
-                if (hakenWeg)
-                    haken->click();
-                Kind<QPushButton>(dialog, ja ? QStringLiteral("btnJa") : QStringLiteral("btnNein"))->click();
-            });
+            Modal antwort(
+                [&](QWidget *dialog) {
+                    gesehen.objektname = dialog->objectName();
+                    gesehen.titel = dialog->windowTitle();
+                    gesehen.frage = Kind<QLabel>(dialog, QStringLiteral("lblInfoText"))->text();
+                    auto *haken = Kind<QCheckBox>(dialog, QStringLiteral("chkSofortLöschen"));
+                    gesehen.angehakt = haken->isChecked();
+                    gesehen.standardNein = Kind<QPushButton>(dialog, QStringLiteral("btnNein"))->isDefault();
+                    if (hakenWeg)
+                        haken->click();
+                    Kind<QPushButton>(dialog, ja ? QStringLiteral("btnJa") : QStringLiteral("btnNein"))->click();
+                },
+                Modal::Erwartung::Vielleicht);
             knopf(QStringLiteral("btnEntfernen"))->click();
             return gesehen;
         }

@@ -44,15 +44,19 @@ private:
         QCOMPARE(t.umgebung().katalog.lektion(), QStringLiteral("Lektion 1"));
     }
 
-    // Runs the dialog modally while the action drives it; whatever the action leaves open
-    // (a failed check returns early) is closed, so no test hangs on a dialog.
+    // Runs the dialog modally while the action drives it. The action must close it; what
+    // it leaves open (a failed check returns early) is closed, so no test hangs on a
+    // dialog, and fails the test unless a check failed already.
     template<class D>
     static int ausfuehren(D &dialog, const std::function<void()> &aktion)
     {
         Modal m([&](QWidget *) {
             aktion();
-            if (dialog.isVisible())
+            if (dialog.isVisible()) {
+                if (!QTest::currentTestFailed())
+                    QTest::qFail("Der Dialog blieb offen.", __FILE__, __LINE__);
                 dialog.QDialog::done(-1);
+            }
         });
         return dialog.exec();
     }
@@ -62,7 +66,7 @@ private:
     {
         T *k = Kind<T>(eltern, name);
         if (!k)
-            qWarning("missing child %s", qPrintable(name));
+            QTest::qFail(qPrintable(QStringLiteral("Kein Kind ") + name), __FILE__, __LINE__);
         return k;
     }
 
@@ -567,6 +571,7 @@ private slots:
             klick(&dialog, QStringLiteral("btnÜbernehmen"));
             nummer = text(&dialog, QStringLiteral("lblVokabelNr"));
             deutsch = text(&dialog, QStringLiteral("txtDeutsch"));
+            t.meldungen.antworten = {Antwort::Ja};
             klick(&dialog, QStringLiteral("btnAbbrechen"));
         });
         // The pair is taken over all the same; only the file could not follow.

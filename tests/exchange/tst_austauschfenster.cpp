@@ -134,6 +134,7 @@ private slots:
             QTest::keyClicks(w.focusWidget(), "@/");
             QCOMPARE(Kind<QLineEdit>(&w, "txtExportierenAls")->text(), QStringLiteral("Englisch"));
             QCOMPARE(t.meldungen.signaltoene, 2);
+            QCOMPARE(Kind<QLineEdit>(&w, "txtExportierenAls")->maxLength(), 50);
             klick(&w, "btnWeiter");
             QCOMPARE(w.AktuelleSeite(), 2);
             QVERIFY(!aktiv(&w, "btnWeiter") && aktiv(&w, "btnFertig"));

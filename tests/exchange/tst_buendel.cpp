@@ -3,6 +3,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "core/Grenzen.h"
 #include "core/Textdatei.h"
 #include "core/Zeilen.h"
 #include "exchange/Buendel.h"
@@ -451,7 +452,7 @@ private slots:
         if (fixture == "link-kro")
             QVERIFY(QFile::link(draussen + "/alt.Kro", quelle + "/K/Ding.Kro"));
         if (fixture == "riesig") {
-            riesig = Testumgebung::datei({Kopfzeile()}) + QByteArray(Buendel::hoechstgroesseLektion, 'a');
+            riesig = Testumgebung::datei({Kopfzeile()}) + QByteArray(hoechstgroesseBuendellektion, 'a');
             schreiben(quelle + "/B/Riesig.dat", riesig);
         }
 
@@ -629,6 +630,9 @@ private slots:
         QVERIFY(!e.fehler);
         QCOMPARE(e.importiert, 1);
         QCOMPARE(gelistet(t, "Ziel"), QStringList{"Auto"});
+        QCOMPARE(Import::VollMeldung(), QStringLiteral("Es existieren bereits 500 Lektionen.\nWeitere können nicht "
+                                                       "hinzugefügt werden.\nDer Lektionsimport wird daher an "
+                                                       "dieser Stelle abgebrochen."));
     }
 
     // A write that fails part-way leaves the list and the lesson files in step.

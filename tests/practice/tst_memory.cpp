@@ -108,6 +108,8 @@ private slots:
     {
         Testumgebung t;
         vorbereiten(t, true, QStringLiteral("Annemarie"));
+        // Turning cards is no typed answer: nothing reaches the answer observers.
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
         Modal m([&](QWidget *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Vokabel-Spiel"));
             QCOMPARE(OhneZugangsnamen(d), QStringList());
@@ -168,6 +170,7 @@ private slots:
         VokabelSpielOeffnen(t.umgebung(), nullptr);
         QVERIFY(m.ausgefuehrt());
         QCOMPARE(t.hilfe.themen, QList<int>{21});
+        QVERIFY(beobachter.antworten.isEmpty());
     }
 
     void gegenPartner()

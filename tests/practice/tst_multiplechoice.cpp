@@ -126,6 +126,8 @@ private slots:
         e.BerichtungsWindow = berichtigung;
         e.AkustischSignalisieren = akustisch;
         t.zufall.zahlen = {wahl(1, 5), wahl(2, 5), wahl(0, 3)};
+        // Choosing is no typed answer: nothing reaches the answer observers.
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
         QString falsch;
         QString info;
         QString richtig;
@@ -133,16 +135,18 @@ private slots:
         Modal m([&](QWidget *d) {
             QCOMPARE(Kind<QLineEdit>(d, QStringLiteral("txtDeutsch"))->text(), QStringLiteral("deutsch1"));
             QCOMPARE(optionen(d), (QStringList{"fremd1", "fremd2", "fremd3"}));
-            Modal korrektur([&](QWidget *k) {
-                korrekturGesehen = true;
-                QCOMPARE(k->objectName(), QStringLiteral("frmFalscheEingabe"));
-                falsch = text(k, QStringLiteral("lblFalsch"));
-                info = text(k, QStringLiteral("lblInfo(0)"));
-                richtig = text(k, QStringLiteral("lblRichtig"));
-                QCOMPARE(text(k, QStringLiteral("lblDeutsch(0)")), QStringLiteral("Deutsch:"));
-                QCOMPARE(text(k, QStringLiteral("lblSprache(0)")), QStringLiteral("Englisch:"));
-                Kind<QPushButton>(k, QStringLiteral("btnOK"))->click();
-            });
+            Modal korrektur(
+                [&](QWidget *k) {
+                    korrekturGesehen = true;
+                    QCOMPARE(k->objectName(), QStringLiteral("frmFalscheEingabe"));
+                    falsch = text(k, QStringLiteral("lblFalsch"));
+                    info = text(k, QStringLiteral("lblInfo(0)"));
+                    richtig = text(k, QStringLiteral("lblRichtig"));
+                    QCOMPARE(text(k, QStringLiteral("lblDeutsch(0)")), QStringLiteral("Deutsch:"));
+                    QCOMPARE(text(k, QStringLiteral("lblSprache(0)")), QStringLiteral("Englisch:"));
+                    Kind<QPushButton>(k, QStringLiteral("btnOK"))->click();
+                },
+                berichtigung == 1 ? Modal::Erwartung::Muss : Modal::Erwartung::Vielleicht);
             // Enter presses the default button "&Überprüfen" with nothing chosen.
             QTest::keyClick(option(d, 0), Qt::Key_Return);
             QCOMPARE(text(d, QStringLiteral("lblFalsch")), QStringLiteral("1"));
@@ -162,6 +166,7 @@ private slots:
             QVERIFY(richtig.contains(QStringLiteral("fremd1")));
         }
         QCOMPARE(t.meldungen.signaltoene, toene);
+        QVERIFY(beobachter.antworten.isEmpty());
     }
 
     void automatischePruefung()

@@ -47,11 +47,11 @@ QStringList zeilen(QWidget *dialog)
     return ergebnis;
 }
 
-// Lets the run go on until the dialog has taken its end.
+// Lets the run go on until the dialog has taken its end; the test fails when it never
+// ends.
 void bisZumEnde(frmSuchen &dialog)
 {
-    while (dialog.laeuft())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.laeuft(), 30000);
 }
 
 } // namespace
@@ -244,6 +244,7 @@ private slots:
                  QStringLiteral("Bitte gib den Ausdruck ein, nach dem gesucht werden soll."));
         QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Vokabel suchen"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtAusdruck"));
+        QCOMPARE(Kind<QLineEdit>(&dialog, QStringLiteral("txtAusdruck"))->maxLength(), 150);
 
         // A language that is not in the list: message, no search, the focus back in the box.
         auto *box = Kind<QComboBox>(&dialog, QStringLiteral("comSuchenIn"));
@@ -261,8 +262,7 @@ private slots:
         const int boxen = static_cast<int>(t.meldungen.boxen.size());
         box->setEditText(QStringLiteral("französisch"));
         Kind<QLineEdit>(&dialog, QStringLiteral("txtAusdruck"))->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(box->currentText(), QStringLiteral("Französisch"));
+        QTRY_COMPARE(box->currentText(), QStringLiteral("Französisch"));
         QCOMPARE(t.meldungen.boxen.size(), boxen);
         Kind<QPushButton>(&dialog, QStringLiteral("btnAbbrechen"))->click();
         QCOMPARE(t.umgebung().einstellungen.SuchenSuchenIn, QStringLiteral("Französisch"));

@@ -14,6 +14,10 @@
 #include "exchange/ui/frmImport.h"
 #include "exchange/ui/frmLektionExistiertBereits.h"
 #include "exchange/ui/frmOrdnerWaehlen.h"
+#include "platform/qt/Hilfefenster.h"
+#include "platform/qt/QtDrucker.h"
+#include "platform/qt/QtMeldungen.h"
+#include "platform/qt/QtShell.h"
 #include "practice/ui/frmMemory.h"
 #include "practice/ui/frmMemoryEinstellungen.h"
 #include "practice/ui/frmMixer.h"
@@ -39,11 +43,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<QWidget *(Umgebung &)>)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -77,7 +89,7 @@ QList<Fenster> alleFenster()
          0},
         {"frmResults", [](Umgebung &u) -> QWidget * { return new frmResults(u); }, 13},
         {"frmFehlerkastenAktualisierung",
-         [](Umgebung &u) -> QWidget * { return new frmFehlerkastenAktualisierung(u, {}, false); }, 0},
+         [](Umgebung &) -> QWidget * { return new frmFehlerkastenAktualisierung(Fehlerkastenarbeit()); }, 0},
         {"frmProtokoll", [](Umgebung &u) -> QWidget * { return new frmProtokoll(u); }, 12},
         {"frmOptions", [](Umgebung &u) -> QWidget * { return new frmOptions(u); }, 11},
         {"frmSprache", [](Umgebung &u) -> QWidget * { return new frmSprache(u); }, 15},
@@ -130,6 +142,7 @@ QList<Fenster> alleFenster()
              return new frmSuchergebnisse(u, treffer, kriterien);
          },
          17},
+        {"frmHilfe", [](Umgebung &) -> QWidget * { return new Hilfefenster; }, 0},
     };
 }
 
@@ -270,6 +283,80 @@ private slots:
         QCOMPARE(falsch, QStringLiteral("1"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         haupt.close();
+    }
+
+    // The windows the services show are Qt's own dialogs (native ones on some systems):
+    // message boxes, the print preview, the print dialog and the folder chooser. Each is
+    // opened through its service, as the program opens it, and walked while it is open.
+    void dienstfensterZugaenglich_data()
+    {
+        QTest::addColumn<std::function<void()>>("oeffnen");
+        QTest::newRow("Meldung") << std::function<void()>(
+            [] { QtMeldungen().zeigen(QStringLiteral("Text"), QStringLiteral("Titel"), Symbol::Information); });
+        QTest::newRow("Frage") << std::function<void()>([] {
+            QtMeldungen().fragen(QStringLiteral("Text"), QStringLiteral("Titel"), Knoepfe::JaNeinAbbrechen,
+                                 Symbol::Frage, Antwort::Ja);
+        });
+        QTest::newRow("Seitenansicht") << std::function<void()>([] {
+            QtDrucker drucker;
+            drucker.vorschauBeginnen();
+            drucker.zeileDrucken(QStringLiteral("Lektion 1"));
+            drucker.vorschauZeigen();
+        });
+        QTest::newRow("Druckerwahl") << std::function<void()>([] { QtDrucker().druckerWaehlen(); });
+        QTest::newRow("Ordnerwahl") << std::function<void()>(
+            [] { QtOrdnerwahl().waehlen(QStringLiteral("Ordner"), QDir::tempPath()); });
+    }
+    void dienstfensterZugaenglich()
+    {
+        QFETCH(std::function<void()>, oeffnen);
+        QStringList fehlend;
+        Modal m([&](QWidget *dialog) {
+            fehlend = ZugaenglichkeitPruefen(dialog);
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        oeffnen();
+        QVERIFY2(m.ausgefuehrt(), "nicht gezeigt");
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
+    }
+
+    // The walk sees what is hidden now and shows later: a tool bar's extension button, a
+    // page of a stacked widget or a tab that is not shown, the entries of a menu that is
+    // not open. Each of these, left without a name, is reported.
+    void verborgenesZaehltMit()
+    {
+        QMainWindow fenster;
+        fenster.setObjectName(QStringLiteral("fenster"));
+        auto *leiste = fenster.addToolBar(QStringLiteral("Leiste"));
+        leiste->addAction(QStringLiteral("Benannt"));
+        auto *menu = fenster.menuBar()->addMenu(QStringLiteral("&Menü"));
+        menu->setObjectName(QStringLiteral("mnuMenue"));
+        menu->addAction(QStringLiteral("&Benannt"));
+        menu->addSeparator();
+        menu->addAction(QIcon(), QString());
+        auto *seiten = new QStackedWidget(&fenster);
+        seiten->addWidget(new QWidget);
+        auto *zweite = new QWidget;
+        auto *knopf = new QToolButton(zweite);
+        knopf->setObjectName(QStringLiteral("btnAufSeite2"));
+        seiten->addWidget(zweite);
+        auto *reiter = new QTabWidget;
+        reiter->addTab(new QWidget, QStringLiteral("Eins"));
+        auto *zweiterReiter = new QWidget;
+        (new QToolButton(zweiterReiter))->setObjectName(QStringLiteral("btnAufReiter2"));
+        reiter->addTab(zweiterReiter, QStringLiteral("Zwei"));
+        seiten->addWidget(reiter);
+        fenster.setCentralWidget(seiten);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(!knopf->isVisible());
+
+        QStringList fehlend = ZugaenglichkeitPruefen(&fenster);
+        fehlend.sort();
+        QCOMPARE(fehlend, QStringList({"btnAufReiter2 (QToolButton)", "btnAufSeite2 (QToolButton)",
+                                       "mnuMenue: Eintrag 3 (QAction)", "qt_menubar_ext_button (QToolButton)",
+                                       "qt_toolbar_ext_button (QToolBarExtension)"}));
+        fenster.close();
     }
 
     void splashZugaenglich()

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,57 +34,6 @@
 
 namespace {
 
-// Runs the action once the modal dialog with the object name is on top; polled from
-// timers, so it also reaches dialogs opened inside other dialogs' exec().
-class Sobald
-{
-public:
-    Sobald(const QString &name, std::function<void(QWidget *)> aktion)
-        : Sobald([name](QWidget *w) { return w->objectName() == name; }, std::move(aktion))
-    {
-    }
-    Sobald(std::function<bool(QWidget *)> gesucht, std::function<void(QWidget *)> aktion)
-        : m_zustand(std::make_shared<Zustand>())
-    {
-        m_zustand->gesucht = std::move(gesucht);
-        m_zustand->aktion = std::move(aktion);
-        m_zustand->uhr.start();
-        pruefen(m_zustand);
-    }
-    ~Sobald() { m_zustand->vorbei = true; }
-
-    bool ausgefuehrt() const { return m_zustand->ausgefuehrt; }
-
-private:
-    struct Zustand
-    {
-        std::function<bool(QWidget *)> gesucht;
-        std::function<void(QWidget *)> aktion;
-        QElapsedTimer uhr;
-        bool ausgefuehrt = false;
-        bool vorbei = false;
-    };
-
-    static void pruefen(const std::shared_ptr<Zustand> &z)
-    {
-        std::weak_ptr<Zustand> schwach = z;
-        QTimer::singleShot(5, [schwach] {
-            auto s = schwach.lock();
-            if (!s || s->vorbei || s->ausgefuehrt || s->uhr.elapsed() > 20000)
-                return;
-            QWidget *oben = QApplication::activeModalWidget();
-            if (oben && oben->isVisible() && s->gesucht(oben)) {
-                s->ausgefuehrt = true;
-                s->aktion(oben);
-                return;
-            }
-            pruefen(s);
-        });
-    }
-
-    std::shared_ptr<Zustand> m_zustand;
-};
-
 QString text(QWidget *fenster, const QString &name)
 {
     if (auto *label = Kind<QLabel>(fenster, name))
@@ -94,7 +42,7 @@ QString text(QWidget *fenster, const QString &name)
         return feld->text();
     if (auto *kasten = Kind<QPlainTextEdit>(fenster, name))
         return kasten->toPlainText();
-    qWarning("kein Feld %s", qPrintable(name));
+    QTest::qFail(qPrintable(QStringLiteral("Kein Feld ") + name), __FILE__, __LINE__);
     return QStringLiteral("<fehlt>");
 }
 
@@ -192,35 +140,24 @@ private:
             Dienste{meldungen, t.einstellungsspeicher, t.uhr, t.zufall, drucker, t.hilfe, t.shell, t.ordnerwahl});
     }
 
-    // Runs the test dialog; the steps act on it once it is shown.
+    // Runs the test dialog; the steps act on it once it is shown. The test fails when the
+    // dialog never shows or the steps leave it open.
     static int abfragen(Umgebung &umgebung, const std::function<void(frmAbfrage *)> &schritte,
                         const std::function<void(frmAbfrage &)> &vorher = {})
     {
         frmAbfrage abfrage(umgebung, nullptr);
         if (vorher)
             vorher(abfrage);
-        Sobald s(QStringLiteral("frmAbfrage"), [&](QWidget *w) {
+        Modal s(QStringLiteral("frmAbfrage"), [&](QWidget *w) {
             schritte(static_cast<frmAbfrage *>(w));
-            // Steps that stopped early (a failed check) leave the dialog open: close it.
             if (w->isVisible()) {
-                qWarning("Die Schritte haben die Abfrage nicht beendet.");
+                // A failed check returns early; otherwise the steps forgot to end the test.
+                if (!QTest::currentTestFailed())
+                    QTest::qFail("Die Schritte haben die Abfrage nicht beendet.", __FILE__, __LINE__);
                 static_cast<QDialog *>(w)->done(QDialog::Rejected);
             }
         });
-        // A dialog nobody answers would wait for ever; after half a minute it is closed.
-        QTimer notbremse;
-        notbremse.setInterval(30000);
-        QObject::connect(&notbremse, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                qWarning("%s blieb offen", qPrintable(dialog->objectName()));
-                dialog->done(QDialog::Rejected);
-            }
-        });
-        notbremse.start();
-        const int ergebnis = abfrage.exec();
-        if (!s.ausgefuehrt())
-            qWarning("Der Abfragedialog wurde nicht gezeigt.");
-        return ergebnis;
+        return abfrage.exec();
     }
 
     static QByteArray protokollbytes(Testumgebung &t) { return t.dateiLesen(QStringLiteral("Protokoll.lst")); }
@@ -259,7 +196,7 @@ private slots:
 
         QStringList korrektur1, korrektur2, ergebnis;
         int piepserBeiKorrektur = -1;
-        Sobald ergebnisDialog(QStringLiteral("frmResults"), [&](QWidget *r) {
+        Modal ergebnisDialog(QStringLiteral("frmResults"), [&](QWidget *r) {
             // The test dialog has closed, the error box and the log are written.
             QVERIFY(!OffeneFenster().contains(QStringLiteral("frmAbfrage")));
             QVERIFY(t.existiert(QStringLiteral("Vokabeln/Französisch/Fehlerkasten.dat")));
@@ -289,7 +226,7 @@ private slots:
             QVERIFY(Kind<QPlainTextEdit>(w, "txtDeutsch")->isReadOnly());
 
             {
-                Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                     piepserBeiKorrektur = t.meldungen.signaltoene;
                     auto *liste = Kind<QComboBox>(k, "comRichtig");
                     korrektur1 = {k->windowTitle(),
@@ -327,7 +264,7 @@ private slots:
             QCOMPARE(text(w, "lblNote"), QStringLiteral("4, das entspricht einer Richtigkeit von 50%"));
 
             t.uhr.vorstellen(55);
-            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                 korrektur2 = {text(k, "lblFalsch"), text(k, "lblRichtig"),
                               Kind<QComboBox>(k, "comRichtig")->isVisible() ? QStringLiteral("Liste") : QString()};
                 klicken(k, QStringLiteral("btnOK"));
@@ -383,6 +320,7 @@ private slots:
             QCOMPARE(text(w, "lblSchreibungBeachten"), QStringLiteral("NEIN"));
             QCOMPARE(text(w, "lblMuddled"), QStringLiteral("JA"));
             auto *feld = Kind<QLineEdit>(w, "txtSprache");
+            QCOMPARE(feld->maxLength(), 150);
             QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("the dog"));
             QCOMPARE(feld->text(), QStringLiteral("d"));
             QCOMPARE(feld->cursorPosition(), 1);
@@ -415,12 +353,12 @@ private slots:
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         int korrekturen = 0;
-        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+        Modal ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
             Kind<QCheckBox>(r, "chkErgebnisAnzeigen")->setChecked(false);
             klicken(r, QStringLiteral("btnOK"));
         });
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
-            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                 ++korrekturen;
                 Kind<QCheckBox>(k, "chkDialogZeigen")->setChecked(false);
                 Kind<QCheckBox>(k, "chkAkustischSignalisieren")->setChecked(false);
@@ -456,6 +394,7 @@ private slots:
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         t.umgebung().einstellungen.BerichtungsWindow = 0;
         t.meldungen.antworten = {Antwort::Nein, Antwort::Ja};
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
         const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("falsch"));
             klicken(w, QStringLiteral("btnAbbrechen"));
@@ -480,6 +419,44 @@ private slots:
         QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")));
         QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
         QCOMPARE(t.umgebung().katalog.lektionen().eintraege(), QStringList{"Lektion 1"});
+        // The two answers given; neither question nor the entry left on screen is one.
+        QCOMPARE(beobachter.antworten.size(), 2);
+    }
+
+    // The dialog passes on every answer the learner gives through the session: a right one
+    // typed over the first-letter hint, a wrong one with its correction, and the entry on
+    // screen when the time runs out; the entry never shown is no answer.
+    void antwortenErreichenDenBeobachter()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        zeitlimitSetzen(e, 5, true);
+        e.ErsterBuchstabe = 1;
+        e.Fehlerkasten = 0;
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *feld = Kind<QLineEdit>(w, "txtSprache");
+            t.uhr.vorstellen(4);
+            QTest::keyClicks(feld, QStringLiteral("he home"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            QCOMPARE(beobachter.antworten.size(), 1);
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                // Judged and passed on before the correction shows.
+                QCOMPARE(beobachter.antworten.size(), 2);
+                klicken(k, QStringLiteral("btnOK"));
+            });
+            QTest::keyClicks(feld, QStringLiteral("he cat"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            t.uhr.vorstellen(3);
+            for (int i = 0; i < 6; ++i)
+                w->ZeitlimitTakt();
+        });
+        QCOMPARE(beobachter.zeilen(),
+                 QStringList({"Englisch: das Haus @ the house [the home] [the building], fremd getippt, richtig, "
+                              "Hinweis, 14:05:13",
+                              "Englisch: der Hund @ the dog, fremd getippt, falsch, Hinweis, 14:05:13",
+                              "Englisch: die Katze @ the cat, fremd getippt, falsch, Hinweis, Zeitablauf, 14:05:16"}));
     }
 
     void fehlerkastenAbfragen_data()
@@ -581,7 +558,9 @@ private slots:
         vorbereiten(t, QStringLiteral("Lektion 1"), tiere());
         Einstellungen &e = t.umgebung().einstellungen;
         zeitlimitSetzen(e, 5);
-        Sobald ergebnis(QStringLiteral("frmResults"), [](QWidget *r) { klicken(r, QStringLiteral("btnOK")); });
+        Modal ergebnis(
+            QStringLiteral("frmResults"), [](QWidget *r) { klicken(r, QStringLiteral("btnOK")); },
+            Modal::Erwartung::Vielleicht);
         const int rueckgabe = abfragen(t.umgebung(), [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("falsch"));
             antworten(w, QStringLiteral("the dog"));
@@ -652,7 +631,7 @@ private slots:
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
             for (int i = 0; i < antworten.size(); ++i) {
                 if (korrektur && i == antworten.size() - 1) {
-                    Sobald offen(QStringLiteral("frmFalscheEingabe"), [&](QWidget *) { zeitVergeht(w); });
+                    Modal offen(QStringLiteral("frmFalscheEingabe"), [&](QWidget *) { zeitVergeht(w); });
                     ::antworten(w, antworten.at(i));
                     QVERIFY(offen.ausgefuehrt());
                 } else {
@@ -692,7 +671,7 @@ private slots:
         zeitlimitSetzen(e, 5, true);
         bool korrekturGeschlossen = false;
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
-            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                 // The countdown goes on while the correction dialog is open.
                 for (int i = 0; i < 6; ++i)
                     w->ZeitlimitTakt();
@@ -757,13 +736,13 @@ private slots:
         zeitlimitSetzen(umgebung.einstellungen, 5);
         frmAbfrage *abfrage = nullptr;
         bool frageGeschlossen = false;
-        Sobald frage(meldung(QStringLiteral("Wenn Du die Abfrage abbrichst")), [&](QWidget *box) {
+        Modal frage(meldung(QStringLiteral("Wenn Du die Abfrage abbrichst")), [&](QWidget *box) {
             for (int i = 0; i < 6; ++i)
                 abfrage->ZeitlimitTakt();
             frageGeschlossen = !box->isVisible();
         });
         QString zeitTitel;
-        Sobald zeit(meldung(QStringLiteral("Leider ist die Zeit abgelaufen")), [&](QWidget *box) {
+        Modal zeit(meldung(QStringLiteral("Leider ist die Zeit abgelaufen")), [&](QWidget *box) {
             zeitTitel = box->windowTitle();
             static_cast<QMessageBox *>(box)->buttons().constFirst()->click();
         });
@@ -857,7 +836,7 @@ private slots:
         t.umgebung().einstellungen.BerichtungsWindow = 0;
         t.drucker.beendenGelingt = false;
         bool ergebnisGezeigt = false;
-        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+        Modal ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
             // The printing failure was reported before.
             ergebnisGezeigt = t.meldungen.boxen.size() == 1;
             klicken(r, QStringLiteral("btnOK"));
@@ -905,11 +884,14 @@ private slots:
         e.ResultWindow = 0;
         e.Seitenansicht = vorschau ? 1 : 0;
         int seiten = 0;
-        Sobald seitenansicht(QStringLiteral("frmSeitenansicht"), [&](QWidget *v) {
-            QCOMPARE(v->windowTitle(), QStringLiteral("Seitenansicht"));
-            seiten = v->findChild<QPrintPreviewWidget *>()->pageCount();
-            v->findChild<QAction *>(QStringLiteral("actAlsPdfSpeichern"))->trigger();
-        });
+        Modal seitenansicht(
+            QStringLiteral("frmSeitenansicht"),
+            [&](QWidget *v) {
+                QCOMPARE(v->windowTitle(), QStringLiteral("Seitenansicht"));
+                seiten = v->findChild<QPrintPreviewWidget *>()->pageCount();
+                v->findChild<QAction *>(QStringLiteral("actAlsPdfSpeichern"))->trigger();
+            },
+            vorschau ? Modal::Erwartung::Muss : Modal::Erwartung::Vielleicht);
         abfragen(umgebung, [&](frmAbfrage *w) {
             antworten(w, QStringLiteral("the building"));
             antworten(w, QStringLiteral("le chien"));
@@ -990,7 +972,7 @@ private slots:
             QCOMPARE(frage->toPlainText(), deutsch);
             QCOMPARE(frage->verticalScrollBar()->maximum(), 0);
             QCOMPARE(frage->toolTip(), deutsch);
-            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                 pruefen(Kind<QLabel>(k, "lblFrage(0)"));
                 pruefen(Kind<QLabel>(k, "lblFrage(1)"));
                 pruefen(Kind<QLabel>(k, "lblFalsch"));
@@ -1031,8 +1013,8 @@ private slots:
             feld->setText(QStringLiteral("the ho"));
             {
                 // The picker cancelled: the answer stays as typed, the caret at its end.
-                Sobald picker(QStringLiteral("frmSonderzeichen"),
-                              [&](QWidget *p) { klicken(p, QStringLiteral("Zeichen(37)")); });
+                Modal picker(QStringLiteral("frmSonderzeichen"),
+                             [&](QWidget *p) { klicken(p, QStringLiteral("Zeichen(37)")); });
                 QTest::mouseDClick(feld, Qt::LeftButton);
                 QVERIFY(picker.ausgefuehrt());
             }
@@ -1042,7 +1024,7 @@ private slots:
             {
                 // A chosen character is appended.
                 QString zeichen;
-                Sobald picker(QStringLiteral("frmSonderzeichen"), [&](QWidget *p) {
+                Modal picker(QStringLiteral("frmSonderzeichen"), [&](QWidget *p) {
                     zeichen = Kind<QPushButton>(p, "Zeichen(0)")->text().remove(QLatin1Char('&'));
                     klicken(p, QStringLiteral("Zeichen(0)"));
                 });
@@ -1066,20 +1048,20 @@ private slots:
                     QStringLiteral("Französisch"));
         Einstellungen &e = t.umgebung().einstellungen;
         e.ErsterBuchstabe = 1;
-        Sobald ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
+        Modal ergebnis(QStringLiteral("frmResults"), [&](QWidget *r) {
             ansehen(r, QStringLiteral("frmResults"));
             klicken(r, QStringLiteral("btnOK"));
         });
         abfragen(t.umgebung(), [&](frmAbfrage *w) {
             ansehen(w, QStringLiteral("frmAbfrage"));
             {
-                Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+                Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                     ansehen(k, QStringLiteral("frmFalscheEingabe-Liste"));
                     klicken(k, QStringLiteral("btnOK"));
                 });
                 antworten(w, QStringLiteral("the flat with a rather long answer that does not fit"));
             }
-            Sobald korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
+            Modal korrektur(QStringLiteral("frmFalscheEingabe"), [&](QWidget *k) {
                 ansehen(k, QStringLiteral("frmFalscheEingabe"));
                 klicken(k, QStringLiteral("btnOK"));
             });
@@ -1097,7 +1079,7 @@ private slots:
             klicken(w, QStringLiteral("btnAbbrechen"));
         });
 
-        frmFehlerkastenAktualisierung aktualisierung(t.umgebung(), {}, false);
+        frmFehlerkastenAktualisierung aktualisierung{Fehlerkastenarbeit()};
         aktualisierung.show();
         aktualisierung.FortschrittZeigen(
             {QStringLiteral("Noch nicht vorhandene Einträge werden hinzugefügt"), 40, 100});

@@ -72,7 +72,7 @@ private slots:
 
     void reihenfolgeIstFuerJedesNEinePermutation()
     {
-        for (int n = 0; n <= Reihenfolgeprimzahl; ++n) {
+        for (int n = 0; n <= reihenfolgeprimzahl; ++n) {
             for (const int schritt : {200, 250, 503, 699}) {
                 if (!istPermutation(ReihenfolgeWandern(n, schritt), n))
                     QFAIL(qPrintable(QStringLiteral("n = %1, Schritt %2").arg(n).arg(schritt)));

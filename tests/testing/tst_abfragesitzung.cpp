@@ -1,15 +1,113 @@
+#include "Schreibfehler.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "core/Programm.h"
 #include "editing/Lektionsausdruck.h"
 #include "testing/Abfragesitzung.h"
 #include "testing/Mitschrift.h"
 
+#include <QDir>
 #include <QLocale>
 
+#include <optional>
+
+namespace {
+
+QString name(Abfrageausgang ausgang)
+{
+    return QStringList{"Vollendet", "Zeitablauf", "Abgebrochen"}.value(static_cast<int>(ausgang));
+}
+
+// The steps by their names, in the order of their declaration.
+QStringList namen(const QList<Abschlussschritt> &schritte)
+{
+    static const QStringList alle{"ZeitablaufMelden",   "FehlerkastenAktualisieren", "ErgebnisFesthalten",
+                                  "ProtokollAnhaengen", "MitschriftBeenden",         "Schliessen",
+                                  "ErgebnisZeigen"};
+    QStringList n;
+    for (const Abschlussschritt schritt : schritte)
+        n.append(alle.value(static_cast<int>(schritt)));
+    return n;
+}
+
+// The window's share of a test's end, recorded in one trace with every message box and,
+// at each window step, what the end has written so far.
+class Abschlussprotokoll final : public Abschlussansicht
+{
+public:
+    explicit Abschlussprotokoll(Testumgebung &t)
+        : m_t(t)
+    {
+        t.meldungen.beiBox = [this](const TestMeldungen::Box &box) {
+            spur.append(QStringLiteral("Meldung: ") + box.text.section(QLatin1Char('\n'), 0, 0));
+        };
+    }
+    ~Abschlussprotokoll() override { m_t.meldungen.beiBox = nullptr; }
+    Abschlussprotokoll(const Abschlussprotokoll &) = delete;
+    Abschlussprotokoll &operator=(const Abschlussprotokoll &) = delete;
+
+    void FehlerkastenaktualisierungZeigen(const Fehlerkastenarbeit &arbeit) override
+    {
+        spur.append(QStringLiteral("Fehlerkasten") + stand());
+        std::optional<Schreibfehler> platteVoll;
+        if (kastenNichtSchreibbar)
+            platteVoll.emplace(Schreibfehler::Art::NachBytes, 0);
+        arbeit([this](const Fehlerkastenstand &stand) { fortschritt.append(stand.status); });
+        // The update takes its time, which counts into the test.
+        m_t.uhr.vorstellen(dauerDesFehlerkastens);
+        if (nachDemFehlerkasten)
+            nachDemFehlerkasten();
+    }
+    void Schliessen(Abfrageausgang ausgang) override
+    {
+        spur.append(QStringLiteral("Schliessen ") + name(ausgang) + stand());
+    }
+    void ErgebnisZeigen(const Protokolleintrag &ergebnis) override
+    {
+        spur.append(QStringLiteral("Ergebnis ") + ProtokollZeile(ergebnis));
+    }
+
+    QStringList spur;
+    QStringList fortschritt;
+    bool kastenNichtSchreibbar = false;
+    int dauerDesFehlerkastens = 15;
+    std::function<void()> nachDemFehlerkasten;
+
+private:
+    // Lines in the log, and where the print job stands.
+    QString stand() const
+    {
+        const QStringList druck = m_t.drucker.protokoll;
+        const QString zeilen = QString::number(m_t.dateiLesen(QStringLiteral("Protokoll.lst")).count('\n'));
+        const QString auftrag = druck.isEmpty()                              ? QStringLiteral("aus")
+                                : druck.constLast() == QLatin1String("Ende") ? QStringLiteral("beendet")
+                                                                             : QStringLiteral("offen");
+        return QStringLiteral(" (Protokoll: %1, Druck: %2)").arg(zeilen, auftrag);
+    }
+
+    Testumgebung &m_t;
+};
+
+// The verdict on one answer; the session must be asking.
+bool urteil(Abfragesitzung &s, const QString &eingabe)
+{
+    return s.Pruefen(eingabe).value().richtig;
+}
+
+QString meldungstext(const TestMeldungen::Box &box)
+{
+    static const QStringList symbole{"Information", "Frage", "Ausrufezeichen", "Fehler"};
+    return box.titel + QStringLiteral(" | ") + symbole.value(static_cast<int>(box.symbol)) + QStringLiteral(" | ")
+           + box.text;
+}
+
+} // namespace
+
 // One test run without a window: loading in both directions, the counters and the
-// grade line, what is collected for the error box, the time limit, the log line and
-// the printed transcript.
+// grade line, what is collected for the error box, the time limit, the steps of the end
+// and their failures, the log line, the printed transcript and the answers passed to
+// the observer point.
 class tst_Abfragesitzung : public QObject
 {
     Q_OBJECT
@@ -25,6 +123,12 @@ private:
         Katalog &k = t.umgebung().katalog;
         k.lektionen().auswaehlen(k.lektionen().ListenIndex(lektion));
         t.umgebung().einstellungen.Muddled = 0;
+    }
+
+    static QByteArray kastenVorher() { return QByteArray("Quorvant 2000-File\r\nA@a\r\n"); }
+    static QByteArray protokollVorher()
+    {
+        return QByteArray("Ben@Englisch@Tiere@2@0@2@100%@1@00:00:30 Stunde(n)@15 Sekunde(n)@09:00:00@10.12.2026\r\n");
     }
 
     static QList<Vokabel> tiere()
@@ -100,7 +204,7 @@ private slots:
             "3, das entspricht einer Richtigkeit von 66%", "2, das entspricht einer Richtigkeit von 75%"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(s.AktuelleNr(), i + 1);
-            QCOMPARE(s.Pruefen(eingaben.at(i)), i != 1);
+            QCOMPARE(urteil(s, eingaben.at(i)), i != 1);
             QCOMPARE(s.Notentext(), noten.at(i));
             QCOMPARE(s.Weiter(), i < 3);
             if (i == 1)
@@ -112,6 +216,7 @@ private slots:
         QCOMPARE(s.FalscheVokabeln(), QStringList{"der Hund@the dog"});
         QVERIFY(!s.Pruefen(QStringLiteral("zu spät")));
         QCOMPARE(s.falsch(), 1);
+        QVERIFY(!s.Ende().value().schritte.isEmpty());
     }
 
     void schreibungEgal()
@@ -122,7 +227,7 @@ private slots:
         Abfragesitzung s(t.umgebung());
         s.LektionLaden();
         s.Starten();
-        QVERIFY(s.Pruefen(QStringLiteral("THE HOME")));
+        QVERIFY(urteil(s, QStringLiteral("THE HOME")));
     }
 
     void falscheVokabelnDeutschZuerst()
@@ -134,7 +239,7 @@ private slots:
         s.LektionLaden();
         s.Starten();
         QCOMPARE(s.aktuelleFrage(), QStringLiteral("the house [the home]"));
-        QVERIFY(!s.Pruefen(QStringLiteral("das Heim")));
+        QVERIFY(!urteil(s, QStringLiteral("das Heim")));
         QCOMPARE(s.FalscheVokabeln(), QStringList{"das Haus@the house [the home]"});
     }
 
@@ -206,9 +311,9 @@ private slots:
         Abfragesitzung s(t.umgebung());
         QCOMPARE(s.LektionLaden(), Abfragesitzung::Laden::Geladen);
         s.Starten();
-        QVERIFY(!s.Pruefen(QStringLiteral("the cat")));
+        QVERIFY(!urteil(s, QStringLiteral("the cat")));
         QVERIFY(s.Weiter());
-        QVERIFY(s.Pruefen(QStringLiteral("the mouse")));
+        QVERIFY(urteil(s, QStringLiteral("the mouse")));
         QVERIFY(s.Weiter());
         QCOMPARE(s.Takt(), Abfragesitzung::Zeittakt::Abgelaufen);
         QCOMPARE(s.FehlerkastenErsetzen(), ersetzen);
@@ -243,7 +348,7 @@ private slots:
         s.Starten();
         QCOMPARE(s.Vorgabe(), vorgabe);
         // The whole answer typed over the hint is judged alike.
-        QVERIFY(s.Pruefen(gespeichert.contains(QLatin1Char('[')) ? QStringLiteral("the") : gespeichert));
+        QVERIFY(urteil(s, gespeichert.contains(QLatin1Char('[')) ? QStringLiteral("the") : gespeichert));
     }
 
     void zufaelligeReihenfolge()
@@ -358,6 +463,7 @@ private slots:
             << true << "Anna@Englisch@Vokabel-Mixer@3@1@4@75%@2@00:01:35 Stunde(n)@23 Sekunde(n)@14:05:09@11.12.2026";
     }
 
+    // The result is worked out once: the log line and the result dialog show the same.
     void ergebnisUndProtokollzeile()
     {
         QFETCH(bool, mixer);
@@ -365,6 +471,7 @@ private slots:
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Tiere"), tiere());
         t.umgebung().einstellungen.LastUser = QStringLiteral("Anna");
+        t.umgebung().einstellungen.Fehlerkasten = 0;
         Abfragesitzung s(t.umgebung());
         if (mixer) {
             QStringList fragen, antworten;
@@ -380,7 +487,10 @@ private slots:
             s.Weiter();
         }
         t.uhr.vorstellen(15);
-        const Protokolleintrag ergebnis = s.Beenden();
+        QVERIFY(!s.Ergebnis());
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
+        const Protokolleintrag ergebnis = s.Ergebnis().value();
         QCOMPARE(ergebnis.gesamt, 4);
         QCOMPARE(ergebnis.richtig, 3);
         QCOMPARE(ergebnis.falsch, 1);
@@ -388,22 +498,404 @@ private slots:
         QCOMPARE(ergebnis.note, 2);
         QCOMPARE(ergebnis.dauer, QStringLiteral("00:01:35 Stunde(n)"));
         QCOMPARE(ergebnis.proVokabel, QStringLiteral("23 Sekunde(n)"));
-        QCOMPARE(ProtokollZeile(s.Protokollzeile()), zeile);
+        QCOMPARE(s.EndTime(), t.uhr.zeit);
+        QCOMPARE(ProtokollZeile(ergebnis), zeile);
+        QCOMPARE(t.dateiLesen(QStringLiteral("Protokoll.lst")), Testumgebung::datei({zeile}));
+        QCOMPARE(ansicht.spur.constLast(), QStringLiteral("Ergebnis ") + zeile);
     }
 
     void endeAmNaechstenTag()
     {
         Testumgebung t;
         vorbereiten(t, QStringLiteral("Tiere"), tiere());
+        t.umgebung().einstellungen.Fehlerkasten = 0;
         t.uhr.zeit = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50));
         Abfragesitzung s(t.umgebung());
         s.LektionLaden();
         s.Starten();
+        for (int i = 0; i < 4; ++i) {
+            s.Pruefen(QString());
+            s.Weiter();
+        }
         t.uhr.vorstellen(20);
-        s.Beenden();
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
         // Start time of the test, date of its end.
-        QCOMPARE(ProtokollZeile(s.Protokollzeile()),
-                 QStringLiteral("@Englisch@Tiere@0@0@4@0%@6@00:00:20 Stunde(n)@5 Sekunde(n)@23:59:50@01.01.2027"));
+        QCOMPARE(ProtokollZeile(s.Ergebnis().value()),
+                 QStringLiteral("@Englisch@Tiere@0@4@4@0%@6@00:00:20 Stunde(n)@5 Sekunde(n)@23:59:50@01.01.2027"));
+    }
+
+    // The end of a test in its order: what the session lists, and what the window, the
+    // store and the printer see while it runs. Four entries, the second answered wrong;
+    // 20 seconds per answer, 15 for the error-box update.
+    void endeDerAbfrage_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<int>("fehlerkasten");
+        QTest::addColumn<int>("ergebnisfenster");
+        QTest::addColumn<int>("drucken");
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QStringList>("spur");
+        const QString zeitablauf =
+            QStringLiteral("Meldung: Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest.");
+        QTest::newRow("vollendet, alles an")
+            << "vollendet" << 1 << 1 << 1
+            << QStringList{"FehlerkastenAktualisieren", "ErgebnisFesthalten", "ProtokollAnhaengen",
+                           "MitschriftBeenden",         "Schliessen",         "ErgebnisZeigen"}
+            << QStringList{
+                   "Fehlerkasten (Protokoll: 0, Druck: offen)", "Schliessen Vollendet (Protokoll: 1, Druck: beendet)",
+                   "Ergebnis Anna@Englisch@Tiere@3@1@4@75%@2@00:01:35 Stunde(n)@23 Sekunde(n)@14:05:09@11.12.2026"};
+        QTest::newRow("vollendet, nichts weiter")
+            << "vollendet" << 0 << 0 << 0 << QStringList{"ErgebnisFesthalten", "ProtokollAnhaengen", "Schliessen"}
+            << QStringList{"Schliessen Vollendet (Protokoll: 1, Druck: aus)"};
+        QTest::newRow("vollendet, nur das Ergebnis")
+            << "vollendet" << 0 << 1 << 0
+            << QStringList{"ErgebnisFesthalten", "ProtokollAnhaengen", "Schliessen", "ErgebnisZeigen"}
+            << QStringList{
+                   "Schliessen Vollendet (Protokoll: 1, Druck: aus)",
+                   "Ergebnis Anna@Englisch@Tiere@3@1@4@75%@2@00:01:20 Stunde(n)@20 Sekunde(n)@14:05:09@11.12.2026"};
+        QTest::newRow("Zeitablauf, alles an")
+            << "Zeitablauf" << 1 << 1 << 1
+            << QStringList{"ZeitablaufMelden", "FehlerkastenAktualisieren", "MitschriftBeenden", "Schliessen"}
+            << QStringList{zeitablauf, "Fehlerkasten (Protokoll: 0, Druck: offen)",
+                           "Schliessen Zeitablauf (Protokoll: 0, Druck: beendet)"};
+        QTest::newRow("Zeitablauf ohne Fehlerkasten")
+            << "Zeitablauf" << 0 << 1 << 0 << QStringList{"ZeitablaufMelden", "Schliessen"}
+            << QStringList{zeitablauf, "Schliessen Zeitablauf (Protokoll: 0, Druck: aus)"};
+        QTest::newRow("abgebrochen, alles an")
+            << "abgebrochen" << 1 << 1 << 1 << QStringList{"MitschriftBeenden", "Schliessen"}
+            << QStringList{"Schliessen Abgebrochen (Protokoll: 0, Druck: beendet)"};
+        QTest::newRow("abgebrochen, ohne Drucker") << "abgebrochen" << 1 << 1 << 0 << QStringList{"Schliessen"}
+                                                   << QStringList{"Schliessen Abgebrochen (Protokoll: 0, Druck: aus)"};
+    }
+
+    void endeDerAbfrage()
+    {
+        QFETCH(QString, wie);
+        QFETCH(int, fehlerkasten);
+        QFETCH(int, ergebnisfenster);
+        QFETCH(int, drucken);
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, spur);
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Tiere"), tiere());
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.LastUser = QStringLiteral("Anna");
+        e.Fehlerkasten = fehlerkasten;
+        e.ResultWindow = ergebnisfenster;
+        e.DruckerBenutzen = drucken;
+        e.Zeitlimit = wie == QLatin1String("Zeitablauf") ? 1 : 0;
+        e.Absolut = true;
+        e.AbsolutTime = 40;
+        Abfragesitzung s(t.umgebung());
+        QCOMPARE(s.LektionLaden(), Abfragesitzung::Laden::Geladen);
+        s.Starten();
+        const QStringList eingaben = wie == QLatin1String("vollendet")
+                                         ? QStringList{"the house", "falsch", "the cat", "the mouse"}
+                                         : QStringList{"the house", "falsch"};
+        for (const QString &eingabe : eingaben) {
+            s.Pruefen(eingabe);
+            t.uhr.vorstellen(20);
+            s.Weiter();
+        }
+        if (wie == QLatin1String("Zeitablauf")) {
+            while (s.Takt() != Abfragesitzung::Zeittakt::Abgelaufen)
+                QCOMPARE(s.zustand(), Abfragesitzung::Zustand::Fragen);
+        } else if (wie == QLatin1String("abgebrochen")) {
+            QVERIFY(!s.Ende());
+            s.Abbrechen();
+        }
+
+        QCOMPARE(namen(s.Ende().value().schritte), schritte);
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
+        QVERIFY(s.abgeschlossen());
+        QCOMPARE(ansicht.spur, spur);
+        // The error box holds the wrong answer after a completed or timed-out test only.
+        const bool kasten = fehlerkasten == 1 && wie != QLatin1String("abgebrochen");
+        QCOMPARE(t.existiert(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kasten);
+        if (kasten)
+            QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")),
+                     QByteArray("Quorvant 2000-File\r\nder Hund@the dog\r\n"));
+
+        // Once only.
+        s.Abschliessen(ansicht);
+        QCOMPARE(ansicht.spur, spur);
+        QCOMPARE(t.existiert(QStringLiteral("Protokoll.lst")), wie == QLatin1String("vollendet"));
+        if (wie == QLatin1String("vollendet"))
+            QCOMPARE(t.dateiLesen(QStringLiteral("Protokoll.lst")).count('\n'), 1);
+    }
+
+    void keinEndeWaehrendDerAbfrage()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Tiere"), tiere());
+        Abfragesitzung s(t.umgebung());
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
+        s.LektionLaden();
+        s.Starten();
+        s.Pruefen(QStringLiteral("the house"));
+        QVERIFY(!s.Ende());
+        s.Abschliessen(ansicht);
+        QVERIFY(!s.abgeschlossen());
+        QCOMPARE(ansicht.spur, QStringList());
+        QVERIFY(!t.existiert(QStringLiteral("Protokoll.lst")));
+    }
+
+    // What fails at the end is reported where the program reports it, and the end goes
+    // on: the test window closes and the result still follows. A test of two entries, the
+    // first answered wrong; the error box holds one entry before, the log one line.
+    void fehlschlaegeAmEnde_data()
+    {
+        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QStringList>("spur");
+        QTest::addColumn<QByteArray>("protokollDanach");
+        QTest::addColumn<QByteArray>("kastenDanach");
+        const QString protokollfehler =
+            QStringLiteral("Das Ergebnis dieser Abfrage konnte nicht in das Protokoll eingetragen werden.");
+        const QString druckfehler = QStringLiteral("Während dem aktuellen Druckvorgang ist ein Fehler aufgetreten.");
+        const QString ergebnis =
+            QStringLiteral("Ergebnis @Englisch@Tiere@1@1@2@50%@4@00:00:00 Stunde(n)@0 Sekunde(n)@14:05:09@11.12.2026");
+        const QByteArray neueZeile(
+            "@Englisch@Tiere@1@1@2@50%@4@00:00:00 Stunde(n)@0 Sekunde(n)@14:05:09@11.12.2026\r\n");
+        const QByteArray neuerKasten = kastenVorher() + "der Hund@the dog\r\n";
+        // Like every failing step of the error-box update: no message, and the box keeps
+        // what it had.
+        QTest::newRow("Fehlerkasten nicht schreibbar")
+            << "Fehlerkasten" << QStringList()
+            << QStringList{"Fehlerkasten (Protokoll: 1, Druck: offen)",
+                           "Schliessen Vollendet (Protokoll: 2, Druck: beendet)", ergebnis}
+            << protokollVorher() + neueZeile << kastenVorher();
+        QTest::newRow("Protokoll ist ein Ordner")
+            << "Protokollordner"
+            << QStringList{"Vokabeln abfragen | Fehler | " + protokollfehler + "\n" + IoFehlertext()}
+            << QStringList{"Fehlerkasten (Protokoll: 0, Druck: offen)", "Meldung: " + protokollfehler,
+                           "Schliessen Vollendet (Protokoll: 0, Druck: beendet)", ergebnis}
+            << QByteArray() << neuerKasten;
+        // A failed append is cut back: the log stays as it was, byte for byte.
+        QTest::newRow("Platte voll beim Protokoll")
+            << "Platte voll" << QStringList{"Vokabeln abfragen | Fehler | " + protokollfehler + "\n" + IoFehlertext()}
+            << QStringList{"Fehlerkasten (Protokoll: 1, Druck: offen)", "Meldung: " + protokollfehler,
+                           "Schliessen Vollendet (Protokoll: 1, Druck: beendet)", ergebnis}
+            << protokollVorher() << neuerKasten;
+        QTest::newRow("Druckauftrag scheitert")
+            << "Drucker" << QStringList{"Fehler P-0001 | Information | " + druckfehler}
+            << QStringList{"Fehlerkasten (Protokoll: 1, Druck: offen)", "Meldung: " + druckfehler,
+                           "Schliessen Vollendet (Protokoll: 2, Druck: beendet)", ergebnis}
+            << protokollVorher() + neueZeile << neuerKasten;
+    }
+
+    void fehlschlaegeAmEnde()
+    {
+        QFETCH(QString, fehler);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QStringList, spur);
+        QFETCH(QByteArray, protokollDanach);
+        QFETCH(QByteArray, kastenDanach);
+        Testumgebung t;
+        t.lektion(QStringLiteral("Englisch"), Fehlerkastenname(), {{"A", "a"}});
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenVorher());
+        vorbereiten(t, QStringLiteral("Tiere"), {{"der Hund", "the dog"}, {"die Katze", "the cat"}});
+        if (fehler == QLatin1String("Protokollordner"))
+            QVERIFY(QDir().mkdir(t.pfad(QStringLiteral("Protokoll.lst"))));
+        else
+            t.dateiSchreiben(QStringLiteral("Protokoll.lst"), protokollVorher());
+        t.umgebung().einstellungen.DruckerBenutzen = 1;
+        t.drucker.beendenGelingt = fehler != QLatin1String("Drucker");
+        Abfragesitzung s(t.umgebung());
+        s.LektionLaden();
+        s.Starten();
+        s.Pruefen(QStringLiteral("falsch"));
+        s.Weiter();
+        s.Pruefen(QStringLiteral("the cat"));
+        QVERIFY(!s.Weiter());
+
+        Abschlussprotokoll ansicht(t);
+        ansicht.dauerDesFehlerkastens = 0;
+        ansicht.kastenNichtSchreibbar = fehler == QLatin1String("Fehlerkasten");
+        // The disk fills up once the error box is written, before the log.
+        std::optional<Schreibfehler> platteVoll;
+        if (fehler == QLatin1String("Platte voll"))
+            ansicht.nachDemFehlerkasten = [&] { platteVoll.emplace(Schreibfehler::Art::NachBytes, 10); };
+        s.Abschliessen(ansicht);
+        platteVoll.reset();
+
+        QStringList gezeigt;
+        for (const TestMeldungen::Box &box : std::as_const(t.meldungen.boxen))
+            gezeigt.append(meldungstext(box));
+        QCOMPARE(gezeigt, meldungen);
+        QCOMPARE(ansicht.spur, spur);
+        QCOMPARE(t.dateiLesen(QStringLiteral("Protokoll.lst")), protokollDanach);
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat")), kastenDanach);
+    }
+
+    // Every judged answer passes the observer point once, when it is judged: the entry as
+    // its lesson line holds it, the side that was typed and the hint, whatever the test
+    // direction and wherever the entries came from.
+    void antwortenAnDenBeobachter_data()
+    {
+        QTest::addColumn<QString>("quelle");
+        QTest::addColumn<bool>("richtung");
+        QTest::addColumn<int>("ersterBuchstabe");
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("Lektion, Deutsch - Fremdsprache")
+            << "Lektion" << true << 0 << QStringList{"the home", "a dog"}
+            << QStringList{"Englisch: das Haus @ the house [the home], fremd getippt, richtig, ohne Hinweis, 14:05:14",
+                           "Englisch: der Hund @ the dog, fremd getippt, falsch, ohne Hinweis, 14:05:21"};
+        QTest::newRow("Lektion, Fremdsprache - Deutsch, erster Buchstabe")
+            << "Lektion" << false << 1 << QStringList{"das Haus", "die Katze"}
+            << QStringList{"Englisch: das Haus @ the house [the home], deutsch getippt, richtig, Hinweis, 14:05:14",
+                           "Englisch: der Hund @ the dog, deutsch getippt, falsch, Hinweis, 14:05:21"};
+        // Nothing is collected for the box here ("Gekonnte_entfernen" is 0), but every
+        // answer is still an answer.
+        QTest::newRow("Fehlerkasten selbst")
+            << "Fehlerkasten" << true << 1 << QStringList{"x", "the dog"}
+            << QStringList{"Englisch: das Haus @ the house [the home], fremd getippt, falsch, Hinweis, 14:05:14",
+                           "Englisch: der Hund @ the dog, fremd getippt, richtig, Hinweis, 14:05:21"};
+        QTest::newRow("Mixer, Deutsch - Fremdsprache")
+            << "Mixer" << true << 1 << QStringList{"the house", "the cat"}
+            << QStringList{"Englisch: das Haus @ the house [the home], fremd getippt, richtig, Hinweis, 14:05:14",
+                           "Englisch: der Hund @ the dog, fremd getippt, falsch, Hinweis, 14:05:21"};
+        QTest::newRow("Mixer, Fremdsprache - Deutsch")
+            << "Mixer" << false << 0 << QStringList{"das Heim", "der Hund"}
+            << QStringList{"Englisch: das Haus @ the house [the home], deutsch getippt, falsch, ohne Hinweis, 14:05:14",
+                           "Englisch: der Hund @ the dog, deutsch getippt, richtig, ohne Hinweis, 14:05:21"};
+    }
+
+    void antwortenAnDenBeobachter()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(bool, richtung);
+        QFETCH(int, ersterBuchstabe);
+        QFETCH(QStringList, eingaben);
+        QFETCH(QStringList, erwartet);
+        const QList<Vokabel> vokabeln{{"das Haus", "the house [the home]"}, {"der Hund", "the dog"}};
+        Testumgebung t;
+        vorbereiten(t, quelle == QLatin1String("Fehlerkasten") ? Fehlerkastenname() : QStringLiteral("Tiere"),
+                    quelle == QLatin1String("Mixer") ? tiere() : vokabeln);
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.Abfragerichtung = richtung;
+        e.ErsterBuchstabe = ersterBuchstabe;
+        e.GekonnteEntfernen = 0;
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
+        Abfragesitzung s(t.umgebung());
+        if (quelle == QLatin1String("Mixer")) {
+            // The mixer hands its entries over in the test direction.
+            QStringList fragen, antworten;
+            for (const Vokabel &v : vokabeln)
+                VokabelAnhaengen(fragen, antworten, v, richtung);
+            s.MixerVokabelnSetzen(fragen, antworten);
+        }
+        QCOMPARE(s.LektionLaden(), Abfragesitzung::Laden::Geladen);
+        s.Starten();
+        QVERIFY(beobachter.antworten.isEmpty());
+        t.uhr.vorstellen(5);
+        s.Pruefen(eingaben.at(0));
+        QCOMPARE(beobachter.antworten.size(), 1);
+        t.uhr.vorstellen(7);
+        s.Weiter();
+        QCOMPARE(beobachter.antworten.size(), 1);
+        s.Pruefen(eingaben.at(1));
+        QVERIFY(!s.Weiter());
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
+        s.Pruefen(eingaben.at(1));
+        QCOMPARE(beobachter.zeilen(), erwartet);
+        QCOMPARE(beobachter.antworten.constFirst().zeit, QDateTime(QDate(2026, 12, 11), QTime(14, 5, 14)));
+    }
+
+    // A time-out reports the one entry on screen that was not yet answered, as wrong; the
+    // entries never shown are no answers. Three entries, the first-letter hint on.
+    void zeitablaufBeimBeobachter_data()
+    {
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<bool>("korrekturOffen");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("gleich zu Beginn")
+            << QStringList() << false
+            << QStringList{"Englisch: deutsch1 @ fremd1, fremd getippt, falsch, Hinweis, Zeitablauf, 14:05:19"};
+        QTest::newRow("nach einer Antwort")
+            << QStringList{"fremd1"} << false
+            << QStringList{"Englisch: deutsch1 @ fremd1, fremd getippt, richtig, Hinweis, 14:05:09",
+                           "Englisch: deutsch2 @ fremd2, fremd getippt, falsch, Hinweis, Zeitablauf, 14:05:19"};
+        // The time runs out while the correction of the second answer is shown: that
+        // entry was judged already.
+        QTest::newRow("bei offener Korrektur")
+            << QStringList{"fremd1", "falsch"} << true
+            << QStringList{"Englisch: deutsch1 @ fremd1, fremd getippt, richtig, Hinweis, 14:05:09",
+                           "Englisch: deutsch2 @ fremd2, fremd getippt, falsch, Hinweis, 14:05:09"};
+    }
+
+    void zeitablaufBeimBeobachter()
+    {
+        QFETCH(QStringList, eingaben);
+        QFETCH(bool, korrekturOffen);
+        QFETCH(QStringList, erwartet);
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Drei"), Testumgebung::vokabeln(3));
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.ErsterBuchstabe = 1;
+        e.Zeitlimit = 1;
+        e.Absolut = true;
+        e.AbsolutTime = 3;
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
+        Abfragesitzung s(t.umgebung());
+        s.LektionLaden();
+        s.Starten();
+        for (int i = 0; i < eingaben.size(); ++i) {
+            s.Pruefen(eingaben.at(i));
+            if (!korrekturOffen || i < eingaben.size() - 1)
+                s.Weiter();
+        }
+        t.uhr.vorstellen(10);
+        while (s.Takt() != Abfragesitzung::Zeittakt::Abgelaufen)
+            QCOMPARE(s.zustand(), Abfragesitzung::Zustand::Fragen);
+        // Once only, and nothing more after the end.
+        QCOMPARE(s.Takt(), Abfragesitzung::Zeittakt::Nichts);
+        QVERIFY(!s.Pruefen(QStringLiteral("fremd3")));
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
+        QCOMPARE(beobachter.zeilen(), erwartet);
+    }
+
+    // The learner cancels while the second entry is asked: only the first was an answer.
+    void abbruchMeldetNichts()
+    {
+        Testumgebung t;
+        vorbereiten(t, QStringLiteral("Tiere"), tiere());
+        TestAntwortbeobachter beobachter(t.umgebung().antworten);
+        Abfragesitzung s(t.umgebung());
+        s.LektionLaden();
+        s.Starten();
+        s.Pruefen(QStringLiteral("the house"));
+        s.Weiter();
+        s.Abbrechen();
+        QVERIFY(!s.Pruefen(QStringLiteral("the dog")));
+        Abschlussprotokoll ansicht(t);
+        s.Abschliessen(ansicht);
+        QCOMPARE(beobachter.zeilen(), QStringList{"Englisch: das Haus @ the house [the home], fremd getippt, richtig, "
+                                                  "ohne Hinweis, 14:05:09"});
+    }
+
+    // Each listener hears each answer once, also when one of them leaves while it hears.
+    void verteiler()
+    {
+        Antwortverteiler verteiler;
+        TestAntwortbeobachter erster(verteiler);
+        TestAntwortbeobachter zweiter(verteiler);
+        verteiler.anmelden(&erster);
+        verteiler.anmelden(nullptr);
+        erster.beiAntwort = [&] { verteiler.abmelden(&erster); };
+        GegebeneAntwort antwort;
+        antwort.deutsch = QStringLiteral("das Haus");
+        verteiler.melden(antwort);
+        verteiler.melden(antwort);
+        QCOMPARE(erster.antworten.size(), 1);
+        QCOMPARE(zweiter.antworten.size(), 2);
+        QCOMPARE(zweiter.antworten.constLast().deutsch, QStringLiteral("das Haus"));
     }
 
     void mitschrift()

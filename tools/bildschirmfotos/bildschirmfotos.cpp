@@ -7,10 +7,15 @@
 #include "testing/ui/frmProtokoll.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <iostream>
@@ -27,8 +32,9 @@ void beispielSpeicher(Testumgebung &t)
                {QStringLiteral("das Zimmer"), QStringLiteral("room")},
                {QStringLiteral("die Küche"), QStringLiteral("kitchen")},
                {QStringLiteral("der Garten"), QStringLiteral("garden")}});
-    t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 2 - Tiere"),
-              {{QStringLiteral("der Hund"), QStringLiteral("dog")}, {QStringLiteral("die Katze"), QStringLiteral("cat")}});
+    t.lektion(
+        QStringLiteral("Englisch"), QStringLiteral("Lektion 2 - Tiere"),
+        {{QStringLiteral("der Hund"), QStringLiteral("dog")}, {QStringLiteral("die Katze"), QStringLiteral("cat")}});
     t.lektion(QStringLiteral("Englisch"), QStringLiteral("Unregelmäßige Verben"),
               {{QStringLiteral("gehen"), QStringLiteral("go [went] [gone]")}});
     t.lektion(QStringLiteral("Französisch"), QStringLiteral("Lektion 1"),
@@ -36,13 +42,12 @@ void beispielSpeicher(Testumgebung &t)
     QStringList log;
     for (int i = 0; i < 6; ++i) {
         const int falsch = i % 3;
-        log.append(QStringList{QStringLiteral("Anna"), QStringLiteral("Englisch"),
-                               QStringLiteral("Lektion %1 - Haus").arg(i % 2 + 1), QString::number(10 - falsch),
-                               QString::number(falsch), QStringLiteral("10"),
-                               QStringLiteral("%1%").arg(100 - 10 * falsch), QString::number(1 + falsch),
-                               QStringLiteral("00:0%1:35 Stunde(n)").arg(i + 1), QStringLiteral("9 Sekunde(n)"),
-                               QStringLiteral("18:2%1:00").arg(i),
-                               QStringLiteral("%1.12.2026").arg(i + 1, 2, 10, QLatin1Char('0'))}
+        log.append(QStringList{
+            QStringLiteral("Anna"), QStringLiteral("Englisch"), QStringLiteral("Lektion %1 - Haus").arg(i % 2 + 1),
+            QString::number(10 - falsch), QString::number(falsch), QStringLiteral("10"),
+            QStringLiteral("%1%").arg(100 - 10 * falsch), QString::number(1 + falsch),
+            QStringLiteral("00:0%1:35 Stunde(n)").arg(i + 1), QStringLiteral("9 Sekunde(n)"),
+            QStringLiteral("18:2%1:00").arg(i), QStringLiteral("%1.12.2026").arg(i + 1, 2, 10, QLatin1Char('0'))}
                        .join(QLatin1Char('@')));
     }
     t.dateiSchreiben(QStringLiteral("Protokoll.lst"), Testumgebung::datei(log));
@@ -69,6 +74,60 @@ const std::map<QString, Aufnahme> &aufnahmen()
              frmHaupt haupt(t.umgebung());
              haupt.setWindowTitle(QStringLiteral("Lexibor für Windows - Anna"));
              return speichern(&haupt, ordner, QStringLiteral("hauptfenster"));
+         }},
+        {QStringLiteral("hauptfenster-schmal"),
+         [](Testumgebung &t, const QDir &ordner) {
+             // Narrower than its tool bar and menu bar, as on a small screen: both show the
+             // button that opens the rest, and then the tool bar with that button pressed.
+             frmHaupt haupt(t.umgebung());
+             haupt.setWindowTitle(QStringLiteral("Lexibor für Windows - Anna"));
+             haupt.setFixedWidth(230);
+             bool gut = speichern(&haupt, ordner, QStringLiteral("hauptfenster-schmal"));
+             auto *mehr = haupt.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+             if (!mehr || !mehr->isVisible()) {
+                 std::cerr << "Die Werkzeugleiste zeigt keinen Knopf für den Rest.\n";
+                 return false;
+             }
+             std::cout << "  " << qPrintable(mehr->accessibleName()) << '\n';
+             mehr->click();
+             // The tool bar grows over the window in a short animation.
+             QTest::qWait(500);
+             return speichern(&haupt, ordner, QStringLiteral("hauptfenster-schmal-offen")) && gut;
+         }},
+        {QStringLiteral("kontextmenue"),
+         [](Testumgebung &t, const QDir &ordner) {
+             // The lessons' context menu with its submenu open, over the main window.
+             frmHaupt haupt(t.umgebung());
+             haupt.setWindowTitle(QStringLiteral("Lexibor für Windows - Anna"));
+             haupt.show();
+             QApplication::processEvents();
+             auto *liste = haupt.findChild<QWidget *>(QStringLiteral("lstLektionen"));
+             auto *menu = haupt.findChild<QMenu *>(QStringLiteral("mnuKontextLektionen"));
+             auto *vokabeln = haupt.findChild<QMenu *>(QStringLiteral("mnuKontextVokabeln"));
+             bool gut = false;
+             QTimer::singleShot(0, menu, [&] {
+                 menu->setActiveAction(vokabeln->menuAction());
+                 vokabeln->popup(menu->mapToGlobal(menu->actionGeometry(vokabeln->menuAction()).topRight()));
+                 QApplication::processEvents();
+                 // Offscreen has no desktop to grab: the window and the two menus are drawn
+                 // onto one picture where they stand.
+                 QPixmap bild(haupt.frameGeometry().size() + QSize(400, 100));
+                 bild.fill(Qt::white);
+                 QPainter maler(&bild);
+                 const QPoint null = haupt.frameGeometry().topLeft();
+                 maler.drawPixmap(haupt.geometry().topLeft() - null, haupt.grab());
+                 maler.drawPixmap(menu->geometry().topLeft() - null, menu->grab());
+                 maler.drawPixmap(vokabeln->geometry().topLeft() - null, vokabeln->grab());
+                 maler.end();
+                 const QString pfad = ordner.filePath(QStringLiteral("kontextmenue.png"));
+                 gut = bild.save(pfad);
+                 std::cout << (gut ? "" : "NICHT ") << qPrintable(pfad) << '\n';
+                 vokabeln->close();
+                 menu->close();
+             });
+             QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5), liste->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(liste, &taste);
+             return gut;
          }},
         {QStringLiteral("optionen"),
          [](Testumgebung &t, const QDir &ordner) {

@@ -118,7 +118,7 @@ void vorschauFotografieren(const QString &name)
                 static_cast<QDialog *>(vorschau)->reject();
             });
         },
-        10000);
+        Modal::Erwartung::Vielleicht, 10000);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
                     speichern(fensterbild(r), QStringLiteral("3-ergebnis"));
                     r->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
                 },
-                10000);
+                Modal::Erwartung::Vielleicht, 10000);
             antworten(w, QStringLiteral("the cap of the captain"));
         });
         umgebung.einstellungen.Fehlerkasten = 0;

@@ -1,5 +1,6 @@
 #include "editing/ui/frmLektionen.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Umgebung.h"
 #include "editing/Lektionsbearbeitung.h"
@@ -43,7 +44,7 @@ frmLektionen::frmLektionen(Umgebung &umgebung, QWidget *parent)
     rahmen->setObjectName(QStringLiteral("frameLektionen"));
     m_txtLektion = new QLineEdit(rahmen);
     m_txtLektion->setObjectName(QStringLiteral("txtLektion"));
-    m_txtLektion->setMaxLength(150);
+    m_txtLektion->setMaxLength(hoechstlaengeLektionsname);
     ZeichenfilterSetzen(m_txtLektion, Zeichenfilter::lektionsnameErlaubt, umgebung.dienste.meldungen);
     m_lstLektionen = new QListView(rahmen);
     m_lstLektionen->setObjectName(QStringLiteral("lstLektionen"));

@@ -1,5 +1,6 @@
 #include "editing/ui/frmSprache.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Umgebung.h"
 #include "editing/Sprachbearbeitung.h"
@@ -35,7 +36,7 @@ frmSprache::frmSprache(Umgebung &umgebung, QWidget *parent)
     lblSprache->setObjectName(QStringLiteral("lblSprache"));
     m_txtSprache = new QLineEdit(rahmen);
     m_txtSprache->setObjectName(QStringLiteral("txtSprache"));
-    m_txtSprache->setMaxLength(100);
+    m_txtSprache->setMaxLength(hoechstlaengeSprachname);
     ZeichenfilterSetzen(m_txtSprache, Zeichenfilter::sprachnameErlaubt, umgebung.dienste.meldungen);
     lblSprache->setBuddy(m_txtSprache);
     auto *raster = new QGridLayout(rahmen);

@@ -1,5 +1,6 @@
 #include "editing/ui/frmVokabelnHinzufuegen.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Umgebung.h"
 #include "editing/Lektionsinhalt.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int hoechstlaenge = 150;
 // The number in the title of this dialog's file error.
 constexpr int fehlernummer = 1;
 
@@ -53,7 +53,7 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
     m_txtSprache = new QLineEdit(rahmen);
     m_txtSprache->setObjectName(QStringLiteral("txtSprache"));
     for (QLineEdit *feld : {m_txtDeutsch, m_txtSprache}) {
-        feld->setMaxLength(hoechstlaenge);
+        feld->setMaxLength(hoechstlaengeSeite);
         feld->setMinimumWidth(360);
         ZeichenfilterSetzen(feld, Zeichenfilter::eintragErlaubt, umgebung.dienste.meldungen);
         SonderzeichenPerDoppelklick(umgebung, feld);
@@ -205,7 +205,7 @@ bool frmVokabelnHinzufuegen::PaarUebernehmen()
         m_umgebung.dienste.meldungen.zeigen(
             Zeilen({QStringLiteral("Innerhalb der Lektion '%1' existieren bereits %2 Einträge.")
                         .arg(m_eingabe->lektion())
-                        .arg(Vokabeleingabe::hoechstzahl),
+                        .arg(hoechstzahlVokabeln),
                     QStringLiteral("Weitere können leider nicht hinzugefügt werden.")}),
             windowTitle(), Symbol::Information);
         return false;

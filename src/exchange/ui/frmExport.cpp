@@ -1,5 +1,6 @@
 #include "exchange/ui/frmExport.h"
 
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "exchange/Export.h"
 #include "platform/Meldungen.h"
@@ -72,7 +73,7 @@ frmExport::frmExport(Umgebung &umgebung, QWidget *parent)
     m_txtExportierenAls = new QLineEdit(frame2);
     m_txtExportierenAls->setObjectName(QStringLiteral("txtExportierenAls"));
     m_txtExportierenAls->setAccessibleName(QStringLiteral("exportieren als"));
-    m_txtExportierenAls->setMaxLength(Export::hoechstlaengeBezeichnung);
+    m_txtExportierenAls->setMaxLength(hoechstlaengeBezeichnung);
     ZeichenfilterSetzen(m_txtExportierenAls, Export::BezeichnungszeichenErlaubt, umgebung.dienste.meldungen);
     label5->setBuddy(m_txtExportierenAls);
     auto *label6 = new QLabel(QStringLiteral("exportieren nach:"), frame2);

@@ -1,7 +1,8 @@
 #include "platform/qt/Hilfefenster.h"
 
+#include "platform/qt/Qtteile.h"
+
 #include <QApplication>
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int AnkerRolle = Qt::UserRole;
-constexpr int StichwortRolle = Qt::UserRole + 1;
+constexpr int ankerRolle = Qt::UserRole;
+constexpr int stichwortRolle = Qt::UserRole + 1;
 
 const QString Schema = QStringLiteral("thema");
 
@@ -76,6 +77,7 @@ Hilfefenster::Hilfefenster()
     m_reiter->setMinimumWidth(260);
 
     m_anzeige->setObjectName(QStringLiteral("txtThema"));
+    m_anzeige->setAccessibleName(QStringLiteral("Thema"));
     m_anzeige->dateiSetzen(&m_datei);
     connect(m_anzeige, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         // Links between topics name the target's anchor ("#kontext11").
@@ -122,6 +124,7 @@ Hilfefenster::Hilfefenster()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(teiler);
 
+    QtTeileBenennen(this);
     dateiSetzen(Hilfedatei());
 }
 
@@ -131,13 +134,14 @@ QWidget *Hilfefenster::inhaltsseite()
     m_inhalt = new QStandardItemModel(this);
     m_trvInhalt = new QTreeView(seite);
     m_trvInhalt->setObjectName(QStringLiteral("trvInhalt"));
+    m_trvInhalt->setAccessibleName(QStringLiteral("Inhalt"));
     m_trvInhalt->setModel(m_inhalt);
     m_trvInhalt->setHeaderHidden(true);
     m_trvInhalt->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_trvInhalt->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_trvInhalt->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aktuell) {
-                const QString anker = aktuell.data(AnkerRolle).toString();
+                const QString anker = aktuell.data(ankerRolle).toString();
                 if (!anker.isEmpty() && Themenanzeige::adresse(anker) != m_anzeige->source())
                     themaZeigen(anker);
             });
@@ -146,10 +150,12 @@ QWidget *Hilfefenster::inhaltsseite()
     return seite;
 }
 
-QListView *Hilfefenster::themenliste(QWidget *seite, const QString &name, QAbstractItemModel *modell)
+QListView *Hilfefenster::themenliste(QWidget *seite, const QString &name, const QString &zugangsname,
+                                     QAbstractItemModel *modell)
 {
     auto *liste = new QListView(seite);
     liste->setObjectName(name);
+    liste->setAccessibleName(zugangsname);
     liste->setModel(modell);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste->setUniformItemSizes(true);
@@ -170,9 +176,9 @@ QWidget *Hilfefenster::indexseite()
     m_index = new QStandardItemModel(this);
     m_indexFilter = new QSortFilterProxyModel(this);
     m_indexFilter->setSourceModel(m_index);
-    m_indexFilter->setFilterRole(StichwortRolle);
+    m_indexFilter->setFilterRole(stichwortRolle);
     m_indexFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_lstIndex = themenliste(seite, QStringLiteral("lstIndex"), m_indexFilter);
+    m_lstIndex = themenliste(seite, QStringLiteral("lstIndex"), QStringLiteral("Stichwörter"), m_indexFilter);
     connect(m_txtStichwort, &QLineEdit::textChanged, this, &Hilfefenster::indexFiltern);
     connect(m_txtStichwort, &QLineEdit::returnPressed, this, [this] { gewaehlt(m_lstIndex->currentIndex()); });
     auto *layout = new QVBoxLayout(seite);
@@ -195,7 +201,7 @@ QWidget *Hilfefenster::suchseite()
     m_lblTreffer->setObjectName(QStringLiteral("lblTreffer"));
     m_lblTreffer->setWordWrap(true);
     m_treffer = new QStandardItemModel(this);
-    m_lstTreffer = themenliste(seite, QStringLiteral("lstTreffer"), m_treffer);
+    m_lstTreffer = themenliste(seite, QStringLiteral("lstTreffer"), QStringLiteral("Gefundene Themen"), m_treffer);
     connect(m_txtSuchbegriff, &QLineEdit::returnPressed, this, &Hilfefenster::suchen);
     connect(starten, &QPushButton::clicked, this, &Hilfefenster::suchen);
     auto *zeile = new QHBoxLayout;
@@ -219,7 +225,7 @@ void Hilfefenster::dateiSetzen(const Hilfedatei &datei)
     const QIcon seite = style()->standardIcon(QStyle::SP_FileIcon);
     const auto eintrag = [&](const Hilfeinhalt &e) {
         auto *item = new QStandardItem(e.anker.isEmpty() ? buch : seite, e.titel);
-        item->setData(e.anker, AnkerRolle);
+        item->setData(e.anker, ankerRolle);
         item->setToolTip(e.titel);
         return item;
     };
@@ -241,8 +247,8 @@ void Hilfefenster::dateiSetzen(const Hilfedatei &datei)
             || (i + 1 < woerter.size() && woerter.at(i + 1).wort.compare(w.wort, Qt::CaseInsensitive) == 0);
         const Hilfethema *thema = m_datei.thema(w.anker);
         auto *item = new QStandardItem(mehrfach ? w.wort + QStringLiteral(" – ") + thema->titel : w.wort);
-        item->setData(w.anker, AnkerRolle);
-        item->setData(w.wort, StichwortRolle);
+        item->setData(w.anker, ankerRolle);
+        item->setData(w.wort, stichwortRolle);
         item->setToolTip(thema->titel);
         m_index->appendRow(item);
     }
@@ -288,7 +294,7 @@ QUrl Hilfefenster::quelle() const
 void Hilfefenster::inhaltAuswaehlen(const QString &anker)
 {
     const QModelIndexList gefunden = anker.isEmpty() ? QModelIndexList()
-                                                     : m_inhalt->match(m_inhalt->index(0, 0), AnkerRolle, anker, 1,
+                                                     : m_inhalt->match(m_inhalt->index(0, 0), ankerRolle, anker, 1,
                                                                        Qt::MatchExactly | Qt::MatchRecursive);
     const QSignalBlocker sperre(m_trvInhalt->selectionModel());
     if (gefunden.isEmpty()) {
@@ -318,7 +324,7 @@ void Hilfefenster::suchen()
     for (const Hilfetreffer &t : treffer) {
         const Hilfethema &thema = m_datei.themen().at(t.thema);
         auto *item = new QStandardItem(thema.titel);
-        item->setData(thema.anker, AnkerRolle);
+        item->setData(thema.anker, ankerRolle);
         item->setToolTip(t.anzahl == 1 ? QStringLiteral("1 Fundstelle")
                                        : QStringLiteral("%1 Fundstellen").arg(t.anzahl));
         m_treffer->appendRow(item);
@@ -337,7 +343,7 @@ void Hilfefenster::suchen()
 
 void Hilfefenster::gewaehlt(const QModelIndex &index)
 {
-    const QString anker = index.data(AnkerRolle).toString();
+    const QString anker = index.data(ankerRolle).toString();
     if (anker.isEmpty())
         return;
     const bool aussuche = index.model() == m_treffer;

@@ -69,7 +69,7 @@ private:
     QWidget *inhaltsseite();
     QWidget *indexseite();
     QWidget *suchseite();
-    QListView *themenliste(QWidget *seite, const QString &name, QAbstractItemModel *modell);
+    QListView *themenliste(QWidget *seite, const QString &name, const QString &zugangsname, QAbstractItemModel *modell);
     void indexFiltern(const QString &text);
     void suchen();
     void gewaehlt(const QModelIndex &index);

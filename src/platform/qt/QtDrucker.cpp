@@ -1,13 +1,16 @@
 #include "platform/qt/QtDrucker.h"
 
 #include "core/Programm.h"
+#include "platform/qt/Qtteile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QPrintDialog>
@@ -301,6 +304,13 @@ bool QtDrucker::vorschauZeigen()
         leiste->insertAction(erste, pdf);
         leiste->insertSeparator(erste);
     }
+    // The box of the page number is Qt's own and has no name for a screen reader; the zoom
+    // box's text box belongs to its combo box, which has one.
+    for (QLineEdit *feld : vorschau.findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(feld->parentWidget()) && feld->accessibleName().isEmpty())
+            feld->setAccessibleName(QStringLiteral("Seite"));
+    }
+    QtTeileBenennen(&vorschau);
     const int ergebnis = vorschau.exec();
     m_schritte.clear();
     return gespeichert && (ergebnis != QDialog::Accepted || gemalt);

@@ -3,6 +3,7 @@
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "practice/ui/frmMemoryEinstellungen.h"
+#include "widgets/Benannt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,12 +88,6 @@ protected:
     }
 };
 
-QLabel *benannt(QLabel *label, const QString &name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 frmMemory::frmMemory(Umgebung &umgebung, QWidget *parent)
@@ -108,7 +103,7 @@ frmMemory::frmMemory(Umgebung &umgebung, QWidget *parent)
     auto *brettLayout = new QGridLayout(brett);
     brettLayout->setSpacing(8);
     const QPixmap ruecken = kartenruecken();
-    for (int p = 0; p < Memoryspiel::Kartenzahl; ++p) {
+    for (int p = 0; p < Memoryspiel::kartenzahl; ++p) {
         auto *platz = new QWidget(brett);
         platz->setFixedSize(kartengroesse);
         m_plaetze.at(p) = new QStackedLayout(platz);
@@ -235,7 +230,7 @@ bool frmMemory::austeilen()
 
 void frmMemory::zeigen()
 {
-    for (int p = 0; p < Memoryspiel::Kartenzahl; ++p) {
+    for (int p = 0; p < Memoryspiel::kartenzahl; ++p) {
         const QString &text = m_spiel.Aufschrift(p);
         m_aufschriften.at(p)->setText(text);
         m_aufschriften.at(p)->setAccessibleName(text);

@@ -41,9 +41,9 @@ private:
 
     Umgebung &m_umgebung;
     Memoryspiel m_spiel;
-    std::array<QStackedLayout *, Memoryspiel::Kartenzahl> m_plaetze{};
-    std::array<QPushButton *, Memoryspiel::Kartenzahl> m_karten{};
-    std::array<QLabel *, Memoryspiel::Kartenzahl> m_aufschriften{};
+    std::array<QStackedLayout *, Memoryspiel::kartenzahl> m_plaetze{};
+    std::array<QPushButton *, Memoryspiel::kartenzahl> m_karten{};
+    std::array<QLabel *, Memoryspiel::kartenzahl> m_aufschriften{};
     QLabel *m_lblAnDerReihe;
     QLabel *m_lblSpieler1;
     QLabel *m_lblSpieler2;

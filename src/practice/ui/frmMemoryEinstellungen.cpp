@@ -1,5 +1,6 @@
 #include "practice/ui/frmMemoryEinstellungen.h"
 
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "practice/Memory.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int hilfethema = 22;
-constexpr int nameLaenge = 50;
 
 QString titel()
 {
@@ -71,7 +71,7 @@ frmMemoryEinstellungen::frmMemoryEinstellungen(Umgebung &umgebung, QWidget *pare
     m_txtSpieler2->setObjectName(QStringLiteral("txtSpieler2"));
     m_txtSpieler2->setAccessibleName(QStringLiteral("Name von Spieler 2"));
     for (QLineEdit *feld : {m_txtSpieler1, m_txtSpieler2}) {
-        feld->setMaxLength(nameLaenge);
+        feld->setMaxLength(hoechstlaengeSpielername);
         feld->setMinimumWidth(200);
     }
     lblSpieler1->setBuddy(m_txtSpieler1);

@@ -1,8 +1,10 @@
 #include "practice/ui/frmMixer.h"
 
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "practice/ui/Knopfzeile.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
 
 #include <QCoreApplication>
@@ -22,15 +24,6 @@
 namespace {
 
 constexpr int hilfethema = 23;
-
-template<class T>
-T *benannt(T *widget, const QString &name, const QString &zugang = QString())
-{
-    widget->setObjectName(name);
-    if (!zugang.isEmpty())
-        widget->setAccessibleName(zugang);
-    return widget;
-}
 
 } // namespace
 
@@ -73,7 +66,7 @@ frmMixer::frmMixer(Umgebung &umgebung, MixerAbfrage abfrage, QWidget *parent)
     label1->setWordWrap(true);
     m_sldAnzahl = benannt(new QSlider(Qt::Horizontal, frame2), QStringLiteral("sldAnzahlVokabeln"),
                           QStringLiteral("Anzahl der Vokabeln je Lektion"));
-    m_sldAnzahl->setRange(MixerMinimum, MixerMaximum);
+    m_sldAnzahl->setRange(mindestwertAnzahlVokabeln, hoechstwertAnzahlVokabeln);
     m_sldAnzahl->setTickPosition(QSlider::TicksBelow);
     m_sldAnzahl->setTickInterval(1);
     m_sldAnzahl->setPageStep(5);

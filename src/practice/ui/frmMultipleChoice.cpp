@@ -4,6 +4,7 @@
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "practice/ui/Knopfzeile.h"
+#include "widgets/Benannt.h"
 #include "widgets/Bilder.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
@@ -30,12 +31,6 @@ constexpr int pruefVerzoegerung = 300;
 QString titel()
 {
     return QStringLiteral("Multiple Choice");
-}
-
-QLabel *benannt(QLabel *label, const QString &name)
-{
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace

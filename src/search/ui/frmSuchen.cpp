@@ -1,5 +1,6 @@
 #include "search/ui/frmSuchen.h"
 
+#include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
@@ -76,7 +77,7 @@ frmSuchen::frmSuchen(Umgebung &umgebung, QWidget *parent)
     m_txtAusdruck = new QLineEdit(frameSuchparameter);
     m_txtAusdruck->setObjectName(QStringLiteral("txtAusdruck"));
     m_txtAusdruck->setAccessibleName(QStringLiteral("Ausdruck"));
-    m_txtAusdruck->setMaxLength(150);
+    m_txtAusdruck->setMaxLength(hoechstlaengeSuchausdruck);
     m_txtAusdruck->setMinimumWidth(260);
     ZeichenfilterSetzen(m_txtAusdruck, Zeichenfilter::eintragErlaubt, umgebung.dienste.meldungen);
     SonderzeichenPerDoppelklick(umgebung, m_txtAusdruck);

@@ -1,11 +1,12 @@
 #include "testing/ui/frmAbfrage.h"
 
-#include "core/Programm.h"
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
 #include "platform/Meldungen.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
 #include "testing/ui/frmResults.h"
+#include "widgets/Benannt.h"
 #include "widgets/Bilder.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
@@ -28,25 +29,13 @@
 namespace {
 
 constexpr int hilfethema = 4;
-constexpr int antwortLaenge = 150;
-// Lines of the question box: enough for the longest side an entry may hold (150
-// characters), also where a long compound has to be broken inside.
+// Lines of the question box: enough for the longest side an entry may hold
+// (hoechstlaengeSeite), also where a long compound has to be broken inside.
 constexpr int fragezeilen = 4;
-
-QString titel()
-{
-    return QStringLiteral("Vokabeln abfragen");
-}
 
 QString jaNein(int flag)
 {
     return flag == 0 ? QStringLiteral("NEIN") : QStringLiteral("JA");
-}
-
-QLabel *benannt(QLabel *label, const QString &name)
-{
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -55,10 +44,9 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     : Dialog(parent)
     , m_umgebung(umgebung)
     , m_sitzung(umgebung)
-    , m_mitschrift(umgebung.dienste.drucker, umgebung.einstellungen.Seitenansicht == 1)
 {
     setObjectName(QStringLiteral("frmAbfrage"));
-    setWindowTitle(titel());
+    setWindowTitle(Abfragetitel());
 
     auto *information = new Informationsrahmen(
         QStringLiteral("Information"), Bild::Information,
@@ -90,7 +78,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     m_lblSprache = benannt(new QLabel(ueberpruefenRahmen), QStringLiteral("lblSprache"));
     m_txtSprache = new QLineEdit(ueberpruefenRahmen);
     m_txtSprache->setObjectName(QStringLiteral("txtSprache"));
-    m_txtSprache->setMaxLength(antwortLaenge);
+    m_txtSprache->setMaxLength(hoechstlaengeSeite);
     m_txtSprache->installEventFilter(this);
     m_lblDeutsch->setBuddy(m_txtDeutsch);
     m_lblSprache->setBuddy(m_txtSprache);
@@ -190,11 +178,11 @@ int frmAbfrage::exec()
     if (!oeffnen())
         return QDialog::Rejected;
     const int ergebnis = Dialog::exec();
-    if (m_ergebnisZeigen) {
+    if (m_ergebnis) {
         frmResults ergebnisDialog(m_umgebung, parentWidget());
         ergebnisDialog.StartTime = m_sitzung.StartTime();
         ergebnisDialog.EndTime = m_sitzung.EndTime();
-        ergebnisDialog.ErgebnisSetzen(m_ergebnis);
+        ergebnisDialog.ErgebnisSetzen(*m_ergebnis);
         ergebnisDialog.exec();
     }
     return ergebnis;
@@ -229,22 +217,19 @@ bool frmAbfrage::oeffnen()
         meldungen.zeigen(
             Zeilen({QStringLiteral("Die Lektion '") + lektion + QStringLiteral("' kann nicht gelesen werden."),
                     QStringLiteral("Die Abfrage kann daher nicht gestartet werden.")}),
-            titel(), Symbol::Fehler);
+            Abfragetitel(), Symbol::Fehler);
         return false;
     case Abfragesitzung::Laden::Leer:
         meldungen.zeigen(Zeilen({m_sitzung.istMixer() ? QStringLiteral("Es sind keine Vokabeln zum Abfragen vorhanden.")
                                                       : QStringLiteral("Die Lektion '") + lektion
                                                             + QStringLiteral("' enthält keine Vokabeln."),
                                  QStringLiteral("Die Abfrage kann daher nicht gestartet werden.")}),
-                         titel(), Symbol::Information);
+                         Abfragetitel(), Symbol::Information);
         return false;
     }
 
     m_sitzung.Starten();
     VokabelAnzeigen();
-    m_drucken = e.DruckerBenutzen == 1;
-    if (m_drucken)
-        m_mitschrift.Kopf(m_sitzung.StartTime(), m_sitzung.sprache(), lektion, e.LastUser);
     if (m_sitzung.zeitlimitLaeuft()) {
         // A range of 0..0 would turn the bar into a busy indicator.
         m_prgZeitlimit->setRange(0, std::max(1, m_sitzung.zeitlimitGesamt()));
@@ -288,18 +273,13 @@ bool frmAbfrage::zeitAbgelaufen() const
 
 void frmAbfrage::ueberpruefen()
 {
-    if (m_sitzung.zustand() != Abfragesitzung::Zustand::Fragen)
+    const std::optional<Antwortausgang> ausgang = m_sitzung.Pruefen(m_txtSprache->text());
+    if (!ausgang)
         return;
-    const QString eingabe = m_txtSprache->text();
-    const QString frage = m_sitzung.aktuelleFrage();
-    const QString gespeichert = m_sitzung.aktuelleAntwort();
-    const bool richtig = m_sitzung.Pruefen(eingabe);
-    if (m_drucken)
-        m_mitschrift.Antwort(frage, eingabe, richtig, gespeichert);
-    if (!richtig && m_umgebung.einstellungen.BerichtungsWindow == 1) {
-        korrekturZeigen(eingabe, frage, gespeichert);
+    if (ausgang->korrekturZeigen) {
+        korrekturZeigen(*ausgang);
         if (zeitAbgelaufen()) {
-            zeitablaufBeenden();
+            beenden();
             return;
         }
     }
@@ -308,16 +288,16 @@ void frmAbfrage::ueberpruefen()
         VokabelAnzeigen();
         m_txtSprache->setFocus();
     } else {
-        abschliessen();
+        beenden();
     }
 }
 
-void frmAbfrage::korrekturZeigen(const QString &eingabe, const QString &frage, const QString &gespeichert)
+void frmAbfrage::korrekturZeigen(const Antwortausgang &ausgang)
 {
     frmFalscheEingabe korrektur(m_umgebung, this);
-    korrektur.RichtigeAntwort = gespeichert;
-    korrektur.FalschSetzen(IstLeer(eingabe) ? QStringLiteral("Keine Eingabe") : eingabe);
-    korrektur.SeitenSetzen(m_lblDeutsch->text(), m_lblSprache->text(), frage);
+    korrektur.RichtigeAntwort = ausgang.gespeichert;
+    korrektur.FalschSetzen(IstLeer(ausgang.eingabe) ? QStringLiteral("Keine Eingabe") : ausgang.eingabe);
+    korrektur.SeitenSetzen(m_lblDeutsch->text(), m_lblSprache->text(), ausgang.frage);
     ++m_verschachtelt;
     korrektur.exec();
     --m_verschachtelt;
@@ -333,16 +313,16 @@ void frmAbfrage::abbrechenFragen()
                                "'Fehlerkasten' übertragen, der Protokolldatei wird kein weiterer Eintrag hinzugefügt "
                                "und es wird kein abschließender Bericht angezeigt."),
                 QString(), QStringLiteral("Möchtest Du die Abfrage dennoch abbrechen ?")}),
-        titel(), Knoepfe::JaNein, Symbol::Frage);
+        Abfragetitel(), Knoepfe::JaNein, Symbol::Frage);
     --m_verschachtelt;
     if (zeitAbgelaufen()) {
-        zeitablaufBeenden();
+        beenden();
         return;
     }
     if (antwort != Antwort::Ja)
         return;
     m_sitzung.Abbrechen();
-    schliessenUndDrucken(QDialog::Rejected);
+    beenden();
 }
 
 void frmAbfrage::sonderzeichenEinfuegen()
@@ -353,7 +333,7 @@ void frmAbfrage::sonderzeichenEinfuegen()
     const QString zeichen = SonderzeichenWaehlen(m_umgebung, this);
     --m_verschachtelt;
     if (zeitAbgelaufen()) {
-        zeitablaufBeenden();
+        beenden();
         return;
     }
     m_txtSprache->setText(m_txtSprache->text() + zeichen);
@@ -387,7 +367,7 @@ void frmAbfrage::ZeitlimitTakt()
         if (m_verschachtelt > 0)
             verschachtelteSchliessen();
         else
-            zeitablaufBeenden();
+            beenden();
         return;
     }
 }
@@ -405,51 +385,24 @@ void frmAbfrage::verschachtelteSchliessen()
     }
 }
 
-void frmAbfrage::abschliessen()
+void frmAbfrage::beenden()
 {
-    m_beendet = true;
     m_tmeZeitlimit->stop();
-    const Einstellungen &e = m_umgebung.einstellungen;
-    if (e.Fehlerkasten == 1)
-        fehlerkastenAktualisieren();
-    m_ergebnis = m_sitzung.Beenden();
-    m_ergebnisZeigen = e.ResultWindow == 1;
-    if (!ProtokollAnhaengen(m_umgebung.speicher.protokollDatei(), m_sitzung.Protokollzeile()))
-        m_umgebung.dienste.meldungen.zeigen(
-            Zeilen({QStringLiteral("Das Ergebnis dieser Abfrage konnte nicht in das Protokoll eingetragen werden."),
-                    IoFehlertext()}),
-            titel(), Symbol::Fehler);
-    schliessenUndDrucken(QDialog::Accepted);
+    m_sitzung.Abschliessen(*this);
 }
 
-void frmAbfrage::zeitablaufBeenden()
+void frmAbfrage::FehlerkastenaktualisierungZeigen(const Fehlerkastenarbeit &arbeit)
 {
-    if (m_beendet)
-        return;
-    m_beendet = true;
-    m_tmeZeitlimit->stop();
-    m_umgebung.dienste.meldungen.zeigen(
-        QStringLiteral("Leider ist die Zeit abgelaufen, bevor Du die Vokabeln eingeben konntest."), titel(),
-        Symbol::Information);
-    if (m_umgebung.einstellungen.Fehlerkasten == 1)
-        fehlerkastenAktualisieren();
-    schliessenUndDrucken(QDialog::Rejected);
-}
-
-void frmAbfrage::fehlerkastenAktualisieren()
-{
-    frmFehlerkastenAktualisierung aktualisierung(m_umgebung, m_sitzung.Fehlerkasteneintraege(),
-                                                 m_sitzung.FehlerkastenErsetzen(), this);
+    frmFehlerkastenAktualisierung aktualisierung(arbeit, this);
     aktualisierung.exec();
 }
 
-void frmAbfrage::schliessenUndDrucken(int ergebnis)
+void frmAbfrage::Schliessen(Abfrageausgang ausgang)
 {
-    m_beendet = true;
-    m_tmeZeitlimit->stop();
-    if (m_drucken && !m_mitschrift.Beenden())
-        m_umgebung.dienste.meldungen.zeigen(
-            QStringLiteral("Während dem aktuellen Druckvorgang ist ein Fehler aufgetreten."),
-            QStringLiteral("Fehler P-0001"), Symbol::Information);
-    schliessen(ergebnis);
+    schliessen(ausgang == Abfrageausgang::Vollendet ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void frmAbfrage::ErgebnisZeigen(const Protokolleintrag &ergebnis)
+{
+    m_ergebnis = ergebnis;
 }

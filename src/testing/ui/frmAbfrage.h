@@ -1,7 +1,6 @@
 #pragma once
 
 #include "testing/Abfragesitzung.h"
-#include "testing/Mitschrift.h"
 #include "widgets/Dialog.h"
 
 class QLabel;
@@ -13,14 +12,15 @@ class QTimer;
 class Umgebung;
 
 // "Vokabeln abfragen": one typed test. The user sees one side of an entry, types the
-// other and presses "&Überprüfen"; the dialog counts, shows the running grade, runs the
-// time limit and the printed transcript, shows the correction dialog after a wrong
-// answer, and at the end hands over to the error box, the log and the result dialog.
+// other and presses "&Überprüfen". The test itself is the session (Abfragesitzung):
+// the dialog shows its counters, the running grade and the time limit, shows the
+// correction dialog when an answer's outcome asks for it, and at the end does what the
+// session's end asks of a window (error-box progress, closing, result dialog).
 //
 // Normal test (main window): frmAbfrage dialog(umgebung, this); dialog.exec();
 // it tests the lesson selected in umgebung.katalog.
 // Mixer test: dialog.MixerVokabelnSetzen(fragen, antworten); dialog.exec();
-class frmAbfrage : public Dialog
+class frmAbfrage : public Dialog, private Abschlussansicht
 {
     Q_OBJECT
 
@@ -52,25 +52,24 @@ private:
     void zaehlerZeigen();
     void zeitlimitZeigen();
     void ueberpruefen();
-    void korrekturZeigen(const QString &eingabe, const QString &frage, const QString &gespeichert);
+    void korrekturZeigen(const Antwortausgang &ausgang);
     void abbrechenFragen();
     void sonderzeichenEinfuegen();
-    void abschliessen();
-    void zeitablaufBeenden();
-    void fehlerkastenAktualisieren();
-    void schliessenUndDrucken(int ergebnis);
+    void beenden();
     void verschachtelteSchliessen();
     bool zeitAbgelaufen() const;
 
+    // The window's share of the end.
+    void FehlerkastenaktualisierungZeigen(const Fehlerkastenarbeit &arbeit) override;
+    void Schliessen(Abfrageausgang ausgang) override;
+    void ErgebnisZeigen(const Protokolleintrag &ergebnis) override;
+
     Umgebung &m_umgebung;
     Abfragesitzung m_sitzung;
-    Mitschrift m_mitschrift;
-    bool m_drucken = false;
-    bool m_beendet = false;
     // How many dialogs the test has opened above itself right now.
     int m_verschachtelt = 0;
-    bool m_ergebnisZeigen = false;
-    Protokolleintrag m_ergebnis;
+    // The result dialog shows once the test window has closed.
+    std::optional<Protokolleintrag> m_ergebnis;
 
     QLabel *m_lblDeutsch;
     QPlainTextEdit *m_txtDeutsch;

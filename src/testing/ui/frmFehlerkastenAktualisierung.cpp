@@ -1,7 +1,5 @@
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
 
-#include "testing/Fehlerkasten.h"
-
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,12 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmFehlerkastenAktualisierung::frmFehlerkastenAktualisierung(Umgebung &umgebung, const QStringList &falscheVokabeln,
-                                                             bool ersetzen, QWidget *parent)
+frmFehlerkastenAktualisierung::frmFehlerkastenAktualisierung(Fehlerkastenarbeit arbeit, QWidget *parent)
     : Dialog(parent)
-    , m_umgebung(umgebung)
-    , m_falscheVokabeln(falscheVokabeln)
-    , m_ersetzen(ersetzen)
+    , m_arbeit(std::move(arbeit))
 {
     setObjectName(QStringLiteral("frmFehlerkastenAktualisierung"));
     setWindowTitle(QStringLiteral("Der Fehlerkasten wird aktualisiert ..."));
@@ -70,9 +65,11 @@ void frmFehlerkastenAktualisierung::showEvent(QShowEvent *ereignis)
 
 void frmFehlerkastenAktualisierung::aktualisieren()
 {
-    FehlerkastenAktualisieren(m_umgebung, m_falscheVokabeln, m_ersetzen, [this](const Fehlerkastenstand &stand) {
-        FortschrittZeigen(stand);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    if (m_arbeit) {
+        m_arbeit([this](const Fehlerkastenstand &stand) {
+            FortschrittZeigen(stand);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
     schliessen(QDialog::Accepted);
 }

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "testing/Fehlerkasten.h"
 #include "widgets/Dialog.h"
-
-#include <QStringList>
 
 class QLabel;
 class QProgressBar;
-class Umgebung;
-struct Fehlerkastenstand;
 
-// "Der Fehlerkasten wird aktualisiert ...": merges the wrong answers of the test just
-// ended into the error box of the selected language (see FehlerkastenAktualisieren),
-// shows how far it got, and closes itself. Run it with exec().
+// "Der Fehlerkasten wird aktualisiert ...": runs the error-box update the test session
+// hands over (see Abfragesitzung::Abschliessen) once it is on screen, shows how far it
+// got, and closes itself. Run it with exec().
 class frmFehlerkastenAktualisierung : public Dialog
 {
     Q_OBJECT
 
 public:
-    // ersetzen: the error box itself was tested and "Gekonnte_entfernen" is 1.
-    frmFehlerkastenAktualisierung(Umgebung &umgebung, const QStringList &falscheVokabeln, bool ersetzen,
-                                  QWidget *parent = nullptr);
+    explicit frmFehlerkastenAktualisierung(Fehlerkastenarbeit arbeit, QWidget *parent = nullptr);
 
     void FortschrittZeigen(const Fehlerkastenstand &stand);
 
@@ -29,9 +24,7 @@ protected:
 private:
     void aktualisieren();
 
-    Umgebung &m_umgebung;
-    QStringList m_falscheVokabeln;
-    bool m_ersetzen;
+    Fehlerkastenarbeit m_arbeit;
     bool m_begonnen = false;
     QProgressBar *m_fortschritt;
     QLabel *m_status;

@@ -1,9 +1,11 @@
 #include "testing/ui/frmOptions.h"
 
+#include "core/Grenzen.h"
 #include "core/Umgebung.h"
 #include "platform/Drucker.h"
 #include "platform/Meldungen.h"
 #include "testing/Optionen.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
 
 #include <QCheckBox>
@@ -24,14 +26,7 @@ namespace {
 const QString titel = QStringLiteral("Einstellungen ändern");
 // The explanations wrap at this width, which sets the width of the pages.
 constexpr int textbreite = 470;
-constexpr int hoechstwerte[2] = {AbsolutTimeHoechstens, IndividuellTimeHoechstens};
-
-template<class T>
-T *benannt(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+constexpr int hoechstwerte[2] = {hoechstwertAbsolutTime, hoechstwertIndividuellTime};
 
 QLabel *erklaerung(const QString &text, QWidget *parent)
 {

@@ -112,3 +112,39 @@ QString TestOrdnerwahl::waehlen(const QString &t, const QString &startordner)
     titel.append(t);
     return antwort;
 }
+
+TestAntwortbeobachter::TestAntwortbeobachter(Antwortverteiler &verteiler)
+    : m_verteiler(verteiler)
+{
+    verteiler.anmelden(this);
+}
+
+TestAntwortbeobachter::~TestAntwortbeobachter()
+{
+    m_verteiler.abmelden(this);
+}
+
+void TestAntwortbeobachter::AntwortGegeben(const GegebeneAntwort &antwort)
+{
+    antworten.append(antwort);
+    if (beiAntwort)
+        beiAntwort();
+}
+
+QStringList TestAntwortbeobachter::zeilen() const
+{
+    QStringList z;
+    for (const GegebeneAntwort &a : antworten) {
+        QStringList teile{a.sprache + QStringLiteral(": ") + a.deutsch + QStringLiteral(" @ ") + a.fremd,
+                          a.fremdGetippt ? QStringLiteral("fremd getippt") : QStringLiteral("deutsch getippt"),
+                          a.richtig ? QStringLiteral("richtig") : QStringLiteral("falsch"),
+                          a.hinweis ? QStringLiteral("Hinweis") : QStringLiteral("ohne Hinweis")};
+        if (a.zeitablauf)
+            teile.append(QStringLiteral("Zeitablauf"));
+        if (a.leicht)
+            teile.append(QStringLiteral("leicht"));
+        teile.append(a.zeit.toString(QStringLiteral("hh:mm:ss")));
+        z.append(teile.join(QStringLiteral(", ")));
+    }
+    return z;
+}

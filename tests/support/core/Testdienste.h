@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Antworten.h"
 #include "platform/Drucker.h"
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Einzelinstanz.h"
@@ -150,4 +151,27 @@ class TestEinzelinstanz final : public Einzelinstanz
 public:
     bool beanspruchen() override { return frei; }
     bool frei = true;
+};
+
+// Hears every answer the Antwortverteiler passes on while it lives.
+class TestAntwortbeobachter final : public Antwortbeobachter
+{
+public:
+    explicit TestAntwortbeobachter(Antwortverteiler &verteiler);
+    ~TestAntwortbeobachter() override;
+    TestAntwortbeobachter(const TestAntwortbeobachter &) = delete;
+    TestAntwortbeobachter &operator=(const TestAntwortbeobachter &) = delete;
+
+    void AntwortGegeben(const GegebeneAntwort &antwort) override;
+
+    // One line per answer: "Englisch: das Haus @ the house, fremd getippt, richtig,
+    // Hinweis, 14:05:14"; "Zeitablauf" and "leicht" only when set.
+    QStringList zeilen() const;
+
+    QList<GegebeneAntwort> antworten;
+    // Runs after each answer, e.g. to leave meanwhile.
+    std::function<void()> beiAntwort;
+
+private:
+    Antwortverteiler &m_verteiler;
 };

@@ -1,72 +1,130 @@
 #include "Modal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 struct Modal::Zustand
 {
-    std::function<void(QWidget *)> aktion;
+    Aktion aktion;
+    Suche suche;
+    QString gesucht;
+    Erwartung erwartung = Erwartung::Muss;
     QPointer<QWidget> vorher;
     QElapsedTimer uhr;
-    int timeoutMs = 0;
+    int wartezeitMs = 0;
+    QByteArray datei;
+    int zeile = 0;
     bool ausgefuehrt = false;
-    bool abgebrochen = false;
+    bool vorbei = false;
+    bool gescheitert = false;
 };
 
 namespace {
 
 void pruefen(const std::shared_ptr<Modal::Zustand> &z);
 
+void spaeterPruefen(const std::shared_ptr<Modal::Zustand> &z, int ms)
+{
+    std::weak_ptr<Modal::Zustand> schwach = z;
+    QTimer::singleShot(ms, [schwach] {
+        if (auto s = schwach.lock())
+            pruefen(s);
+    });
+}
+
+// Fails the test once, at the line that waited; a second failure of the same test (its
+// own check failed first, and the dialog never came because of it) adds nothing.
+void scheitern(Modal::Zustand &z, const QString &grund)
+{
+    z.gescheitert = true;
+    const QString text = z.gesucht + QStringLiteral(" kam nicht") + grund + QLatin1Char('.');
+    // Outside a test (the screenshot programs) there is nothing to fail.
+    if (!QTest::currentTestFunction())
+        qWarning("%s", qPrintable(text));
+    else if (!QTest::currentTestFailed())
+        QTest::qFail(qPrintable(text), z.datei.constData(), z.zeile);
+}
+
+void pruefen(const std::shared_ptr<Modal::Zustand> &z)
+{
+    if (z->vorbei || z->ausgefuehrt)
+        return;
+    QWidget *oben = QApplication::activeModalWidget();
+    if (oben && oben != z->vorher && oben->isVisible() && (!z->suche || z->suche(oben))) {
+        z->ausgefuehrt = true;
+        z->aktion(oben);
+        return;
+    }
+    if (z->uhr.elapsed() <= z->wartezeitMs) {
+        spaeterPruefen(z, 5);
+        return;
+    }
+    z->vorbei = true;
+    if (z->erwartung == Modal::Erwartung::Vielleicht)
+        return;
+    scheitern(*z, QStringLiteral(" innerhalb von %1 ms").arg(z->wartezeitMs));
+    // A test that waits in the exec() of a dialog nobody answers would wait for ever.
+    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        dialog->done(QDialog::Rejected);
+    else if (QWidget *fenster = QApplication::activeModalWidget())
+        fenster->close();
+}
+
+std::shared_ptr<Modal::Zustand> zustand(Modal::Aktion aktion, Modal::Suche suche, const QString &gesucht,
+                                        Modal::Erwartung erwartung, int wartezeitMs, const char *datei, int zeile)
+{
+    auto z = std::make_shared<Modal::Zustand>();
+    z->aktion = std::move(aktion);
+    z->suche = std::move(suche);
+    z->gesucht = gesucht;
+    z->erwartung = erwartung;
+    z->vorher = QApplication::activeModalWidget();
+    z->wartezeitMs = wartezeitMs;
+    z->datei = datei;
+    z->zeile = zeile;
+    z->uhr.start();
+    spaeterPruefen(z, 0);
+    return z;
+}
+
 } // namespace
 
-Modal::Modal(std::function<void(QWidget *)> aktion, int timeoutMs)
-    : m_zustand(std::make_shared<Zustand>())
+Modal::Modal(Aktion aktion, Erwartung erwartung, int wartezeitMs, const char *datei, int zeile)
+    : m_zustand(zustand(std::move(aktion), {}, QStringLiteral("Der nächste modale Dialog"), erwartung, wartezeitMs,
+                        datei, zeile))
 {
-    m_zustand->aktion = std::move(aktion);
-    m_zustand->vorher = QApplication::activeModalWidget();
-    m_zustand->timeoutMs = timeoutMs;
-    m_zustand->uhr.start();
-    std::weak_ptr<Zustand> schwach = m_zustand;
-    QTimer::singleShot(0, [schwach] {
-        if (auto z = schwach.lock())
-            pruefen(z);
-    });
+}
+
+Modal::Modal(const QString &name, Aktion aktion, Erwartung erwartung, int wartezeitMs, const char *datei, int zeile)
+    : m_zustand(zustand(
+        std::move(aktion), [name](QWidget *dialog) { return dialog->objectName() == name; },
+        QStringLiteral("Der Dialog ") + name, erwartung, wartezeitMs, datei, zeile))
+{
+}
+
+Modal::Modal(Suche suche, Aktion aktion, Erwartung erwartung, int wartezeitMs, const char *datei, int zeile)
+    : m_zustand(zustand(std::move(aktion), std::move(suche), QStringLiteral("Der gesuchte Dialog"), erwartung,
+                        wartezeitMs, datei, zeile))
+{
 }
 
 Modal::~Modal()
 {
-    m_zustand->abgebrochen = true;
+    Zustand &z = *m_zustand;
+    const bool offen = !z.vorbei && !z.ausgefuehrt;
+    z.vorbei = true;
+    if (offen && z.erwartung == Erwartung::Muss)
+        scheitern(z, QStringLiteral(", solange der Test auf ihn wartete"));
 }
 
 bool Modal::ausgefuehrt() const
 {
     return m_zustand->ausgefuehrt;
 }
-
-namespace {
-
-void pruefen(const std::shared_ptr<Modal::Zustand> &z)
-{
-    if (z->abgebrochen || z->ausgefuehrt)
-        return;
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != z->vorher) {
-        z->ausgefuehrt = true;
-        z->aktion(modal);
-        return;
-    }
-    if (z->uhr.elapsed() > z->timeoutMs)
-        return;
-    std::weak_ptr<Modal::Zustand> schwach = z;
-    QTimer::singleShot(5, [schwach] {
-        if (auto s = schwach.lock())
-            pruefen(s);
-    });
-}
-
-} // namespace
 
 QStringList OffeneFenster()
 {

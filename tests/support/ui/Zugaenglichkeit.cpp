@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -47,6 +49,29 @@ bool innenteil(const QWidget *w)
     return false;
 }
 
+QString name(QAccessibleInterface *schnittstelle)
+{
+    return schnittstelle ? schnittstelle->text(QAccessible::Name).trimmed() : QString();
+}
+
+QString name(QWidget *w)
+{
+    return name(QAccessible::queryAccessibleInterface(w));
+}
+
+// A menu's entries are no widgets: a screen reader reads them as the menu's children.
+QStringList menueintraegeOhneNamen(QWidget *menu)
+{
+    QStringList fehlend;
+    QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; schnittstelle && i < schnittstelle->childCount(); ++i) {
+        QAccessibleInterface *eintrag = schnittstelle->child(i);
+        if (eintrag && eintrag->role() != QAccessible::Separator && name(eintrag).isEmpty())
+            fehlend.append(QStringLiteral("%1: Eintrag %2 (QAction)").arg(menu->objectName()).arg(i + 1));
+    }
+    return fehlend;
+}
+
 } // namespace
 
 QStringList ZugaenglichkeitPruefen(QWidget *fenster)
@@ -55,12 +80,13 @@ QStringList ZugaenglichkeitPruefen(QWidget *fenster)
     QList<QWidget *> widgets = fenster->findChildren<QWidget *>();
     widgets.prepend(fenster);
     for (QWidget *w : std::as_const(widgets)) {
-        // Qt's own helpers (a tool bar's or menu bar's overflow button) name themselves.
-        if (!bedienbar(w) || innenteil(w) || w->objectName().startsWith(QLatin1String("qt_")))
+        if (qobject_cast<QMenu *>(w) || qobject_cast<QMenuBar *>(w)) {
+            fehlend.append(menueintraegeOhneNamen(w));
             continue;
-        QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(w);
-        const QString name = schnittstelle ? schnittstelle->text(QAccessible::Name).trimmed() : QString();
-        if (name.isEmpty())
+        }
+        if (!bedienbar(w) || innenteil(w))
+            continue;
+        if (name(w).isEmpty())
             fehlend.append(
                 QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className())));
     }

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+class Lernplan;
+class Umgebung;
+
+// The windows of the review subsystem that the shell opens.

@@ -1,0 +1,7 @@
+#include "testing/ui/frmAbfrage.h"
+
+frmAbfrage::frmAbfrage(QWidget *eltern)
+    : QDialog(eltern)
+    , knopf_(new Knopf(this))
+{
+}
