@@ -30,11 +30,21 @@ QString dateiname(const QString &pfad)
 
 } // namespace
 
+Lernplaneinstellungen lernplaneinstellungen(const Einstellungen &e)
+{
+    Lernplaneinstellungen l;
+    l.behaltensquote = e.Behaltensquote;
+    l.neueProTag = e.NeueVokabelnProTag;
+    l.laengsterAbstand = e.LaengsterAbstandInTagen;
+    l.neueSeite = e.Abfragerichtung ? Seite::Fremd : Seite::Deutsch;
+    return l;
+}
+
 Lernplan::Lernplan(Umgebung &umgebung, QObject *parent)
     : QObject(parent)
     , m_umgebung(umgebung)
 {
-    m_einstellungen.neueSeite = umgebung.einstellungen.Abfragerichtung ? Seite::Fremd : Seite::Deutsch;
+    m_einstellungen = lernplaneinstellungen(umgebung.einstellungen);
     m_umgebung.antworten.anmelden(this);
 }
 
@@ -52,6 +62,11 @@ Lernplan::~Lernplan()
 void Lernplan::einstellungenSetzen(const Lernplaneinstellungen &einstellungen)
 {
     m_einstellungen = einstellungen;
+}
+
+void Lernplan::einstellungenUebernehmen()
+{
+    einstellungenSetzen(lernplaneinstellungen(m_umgebung.einstellungen));
 }
 
 void Lernplan::laden(const QString &sprache)

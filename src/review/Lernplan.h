@@ -13,6 +13,11 @@
 #include <optional>
 
 class Umgebung;
+struct Einstellungen;
+
+// The review's settings as the settings record holds them; new entries are asked in the
+// test's direction.
+Lernplaneinstellungen lernplaneinstellungen(const Einstellungen &einstellungen);
 
 // The review schedule of the program run: it appends every judged answer of a typed test to
 // its language's history (it listens at Umgebung::antworten from construction to
@@ -40,6 +45,8 @@ public:
     // Takes effect for counts and lists at once; new entries follow the new side after the
     // next load.
     void einstellungenSetzen(const Lernplaneinstellungen &einstellungen);
+    // Takes the settings record's values (after the options dialog).
+    void einstellungenUebernehmen();
 
     // Reads the language's history and lessons anew in a worker thread; returns at once.
     // While a load of the language runs, another one follows it.
