@@ -254,8 +254,11 @@ void frmWiederholen::zusammenfassungZeigen()
         zeilen << QStringLiteral("Morgen fällig: %1").arg(*morgen);
     m_lblZusammenfassung->setText(zeilen.join(QLatin1Char('\n')));
     m_seiten->setCurrentIndex(BlattEnde);
+    // Nothing left to judge: only closing remains.
     m_btnPruefen->setEnabled(false);
     m_btnLeicht->setEnabled(false);
+    m_btnPruefen->hide();
+    m_btnLeicht->hide();
     m_btnBeenden->setText(QStringLiteral("&Schließen"));
     m_btnBeenden->setDefault(true);
     m_btnBeenden->setFocus(Qt::OtherFocusReason);

@@ -88,6 +88,8 @@ frmOptions::frmOptions(Umgebung &umgebung, QWidget *parent)
     m_tabs->addTab(seiteFehlerkasten(), QStringLiteral("&Fehlerkasten"));
     m_tabs->addTab(seiteSonstige(), QStringLiteral("&Sonstige Einstellungen"));
     m_tabs->addTab(seiteLernplan(), QStringLiteral("&Lernplan"));
+    // Every tab in sight: the dialog grows to the tab bar's width rather than scroll it.
+    m_tabs->setUsesScrollButtons(false);
 
     auto *btnStandards = benannt(new QPushButton(QStringLiteral("&Standards"), this), QStringLiteral("btnStandards"));
     btnStandards->setAutoDefault(false);
