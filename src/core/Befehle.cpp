@@ -21,6 +21,9 @@ Pruefausgang BefehlPruefen(Umgebung &u, Befehl befehl, const QString &titel)
     case Befehl::VokabelnBearbeiten:
     case Befehl::VokabelnAbfragen:
         return VoraussetzungenPruefen(u, QString());
+    case Befehl::Wiederholen:
+        return nur(
+            SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann keine Wiederholung gestartet werden."), titel));
     case Befehl::VokabelMixer:
         return nur(SprachenVorhanden(
             u, QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden."), titel));

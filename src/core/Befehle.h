@@ -19,6 +19,7 @@ enum class Befehl {
     VokabelnEintragen,
     VokabelnBearbeiten,
     VokabelnAbfragen,
+    Wiederholen,
     VokabelMixer,
     MultipleChoice,
     VokabelSpiel,

@@ -10,6 +10,7 @@ namespace {
 
 const QString options = QStringLiteral("Options");
 const QString abfrage = QStringLiteral("Abfrage");
+const QString lernplan = QStringLiteral("Lernplan");
 
 // A 0/1 flag: only exactly "0" and "1" are valid.
 struct Flag
@@ -73,6 +74,12 @@ const Wert werte[] = {
     {abfrage, QStringLiteral("AnzahlVokabeln"),
      Zahl{&Einstellungen::AnzahlVokabeln, mindestwertAnzahlVokabeln, hoechstwertAnzahlVokabeln}},
     {abfrage, QStringLiteral("autoEingabenÜberprüfung"), Flag{&Einstellungen::AutoEingabenUeberpruefung}},
+    {lernplan, QStringLiteral("Behaltensquote"),
+     Zahl{&Einstellungen::Behaltensquote, mindestwertBehaltensquote, hoechstwertBehaltensquote}},
+    {lernplan, QStringLiteral("Neue Vokabeln pro Tag"),
+     Zahl{&Einstellungen::NeueVokabelnProTag, 0, hoechstwertNeueVokabelnProTag}},
+    {lernplan, QStringLiteral("Längster Abstand in Tagen"),
+     Zahl{&Einstellungen::LaengsterAbstandInTagen, mindestwertLaengsterAbstand, hoechstwertLaengsterAbstand}},
 };
 
 template<class... T>

@@ -49,6 +49,11 @@ struct Einstellungen
     bool MemoryGegenComputer = true;
     int AnzahlVokabeln = 5;
     int AutoEingabenUeberpruefung = 1;
+
+    // Section "Lernplan": the review schedule.
+    int Behaltensquote = 90;
+    int NeueVokabelnProTag = 20;
+    int LaengsterAbstandInTagen = 36500;
 };
 
 // Reads every value with the load rules (a value that breaks its rule gets the

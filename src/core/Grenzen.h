@@ -38,6 +38,13 @@ inline constexpr int hoechstwertIndividuellTime = 60;
 // "AnzahlVokabeln", the mixer's entries per lesson.
 inline constexpr int mindestwertAnzahlVokabeln = 1;
 inline constexpr int hoechstwertAnzahlVokabeln = 30;
+// The review's settings: "Behaltensquote" in percent, "Neue Vokabeln pro Tag" and
+// "Längster Abstand in Tagen" (at most the memory model's greatest stability).
+inline constexpr int mindestwertBehaltensquote = 70;
+inline constexpr int hoechstwertBehaltensquote = 97;
+inline constexpr int hoechstwertNeueVokabelnProTag = 1000;
+inline constexpr int mindestwertLaengsterAbstand = 1;
+inline constexpr int hoechstwertLaengsterAbstand = 36500;
 
 // Texts, in characters.
 

@@ -243,8 +243,13 @@ bool schreiben(const QString &pfad, const QStringList &zeilen)
 
 bool anhaengen(const QString &pfad, const QStringList &zeilen)
 {
-    auto bytes = kodieren(zeilen);
-    if (!bytes || !darfGeschriebenWerden(pfad))
+    const auto bytes = kodieren(zeilen);
+    return bytes && bytesAnhaengen(pfad, *bytes);
+}
+
+bool bytesAnhaengen(const QString &pfad, QByteArray bytes)
+{
+    if (!darfGeschriebenWerden(pfad))
         return false;
     // A last line without its line end (edited by hand) must not run into the first new
     // one. A final CR already is half a line end, as lesen reads it: only LF is missing.
@@ -252,12 +257,12 @@ bool anhaengen(const QString &pfad, const QStringList &zeilen)
     if (alt.open(QIODevice::ReadOnly) && alt.size() > 0 && alt.seek(alt.size() - 1)) {
         const QByteArray letztes = alt.read(1);
         if (letztes == "\r")
-            bytes->prepend('\n');
+            bytes.prepend('\n');
         else if (letztes != "\n")
-            bytes->prepend("\r\n", 2);
+            bytes.prepend("\r\n", 2);
     }
     alt.close();
-    return uebertragen(pfad, Schreibart::Anhaengen, *bytes);
+    return uebertragen(pfad, Schreibart::Anhaengen, bytes);
 }
 
 bool kopieren(const QString &quelle, const QString &ziel)

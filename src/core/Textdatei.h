@@ -59,6 +59,9 @@ bool kopieren(const QString &quelle, const QString &ziel);
 // end gets one first. A failed append cuts the file back to its old length, so no half
 // line stays behind. Refuses anything but a regular file.
 bool anhaengen(const QString &pfad, const QStringList &zeilen);
+// The same for bytes that are already whole lines with their line ends (a file of the
+// program's own in another encoding).
+bool bytesAnhaengen(const QString &pfad, QByteArray bytes);
 
 // The bytes of the lines, each ended by CR LF; nothing when a line cannot be encoded.
 std::optional<QByteArray> kodieren(const QStringList &zeilen);

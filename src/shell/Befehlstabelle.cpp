@@ -8,6 +8,7 @@
 #include "platform/Hilfe.h"
 #include "platform/Shell.h"
 #include "practice/ui/Einstieg.h"
+#include "review/ui/Einstieg.h"
 #include "search/ui/Einstieg.h"
 #include "shell/frmHaupt.h"
 #include "testing/ui/Einstieg.h"
@@ -55,6 +56,12 @@ const Befehlszeile befehle[] = {
      .knopf = {"VokabelnAbfragen", "Vokabeln abfragen", Bild::VokabelnAbfragen, 13},
      .kontext = Kontext::Ja, .kontexttext = "Vokabeln &abfragen",
      .oeffnen = [](frmHaupt &h) { AbfrageOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::Wiederholen, .menue = Menue::Vokabeln, .text = "&Wiederholen", .name = "mnuWiederholen",
+     .kurz = Qt::CTRL | Qt::Key_W,
+     .knopf = {"Wiederholen", "Fällige Vokabeln wiederholen", Bild::Wiederholen, 14},
+     .oeffnen = [](frmHaupt &h) {
+         WiederholenOeffnen(h.umgebung(), h.lernplan(), h.umgebung().katalog.sprachen().ausgewaehlterText(), &h);
+     }},
     {.befehl = Befehl::VokabelMixer, .menue = Menue::Vokabeln, .text = "Vokabel-&Mixer", .name = "mnuVokabelMixer",
      .kurz = Qt::CTRL | Qt::Key_M, .kontext = Kontext::Ja,
      .oeffnen = [](frmHaupt &h) {

@@ -5,6 +5,7 @@
 #include "core/Umgebung.h"
 #include "core/ui/Einstieg.h"
 #include "platform/qt/Qtteile.h"
+#include "review/Lernplan.h"
 #include "shell/Befehlstabelle.h"
 #include "shell/Befehlstasten.h"
 #include "shell/Listenfelder.h"
@@ -32,6 +33,7 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_umgebung(umgebung)
+    , m_lernplan(new Lernplan(umgebung, this))
 {
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(Programmtitel());
@@ -84,6 +86,10 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_panelSprachen, 1);
     statusBar()->addWidget(m_panelLektionen, 1);
+    // A plain label, so a screen reader reads its text as it stands.
+    m_lblHeuteFaellig = new QLabel(this);
+    m_lblHeuteFaellig->setObjectName(QStringLiteral("lblHeuteFällig"));
+    statusBar()->addPermanentWidget(m_lblHeuteFaellig);
 
     aktionenAnlegen();
     menusAnlegen();
@@ -106,11 +112,21 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     connect(m_lstLektionen, &Katalogansicht::doppelklick, this, [this] { ausfuehren(Befehl::VokabelnAbfragen); });
 
     connect(&katalog, &Katalog::statusGeaendert, this, &frmHaupt::statusZeigen);
-    connect(&katalog.sprachen(), &Katalogliste::auswahlGeaendert, this,
-            [this] { auswahlUebernehmen(m_lstSprachen, m_umgebung.katalog.sprachen()); });
+    connect(&katalog.sprachen(), &Katalogliste::auswahlGeaendert, this, [this] {
+        auswahlUebernehmen(m_lstSprachen, m_umgebung.katalog.sprachen());
+        faelligZeigen();
+    });
+    // Every judged answer of a test or a review changes the count.
+    const auto sprachfolgen = [this](const QString &sprache) {
+        if (sprache == m_umgebung.katalog.sprachen().ausgewaehlterText())
+            faelligZeigen();
+    };
+    connect(m_lernplan, &Lernplan::geladen, this, sprachfolgen);
+    connect(m_lernplan, &Lernplan::geaendert, this, sprachfolgen);
     connect(&katalog.lektionen(), &Katalogliste::auswahlGeaendert, this,
             [this] { auswahlUebernehmen(m_lstLektionen, m_umgebung.katalog.lektionen()); });
     statusZeigen();
+    faelligZeigen();
     auswahlUebernehmen(m_lstSprachen, katalog.sprachen());
     auswahlUebernehmen(m_lstLektionen, katalog.lektionen());
 
@@ -183,6 +199,45 @@ void frmHaupt::statusZeigen()
 {
     m_panelSprachen->setText(m_umgebung.katalog.statusSprachen());
     m_panelLektionen->setText(m_umgebung.katalog.statusLektionen());
+}
+
+void frmHaupt::faelligZeigen()
+{
+    const Katalogliste &sprachen = m_umgebung.katalog.sprachen();
+    if (!sprachen.hatEchteEintraege() || sprachen.ausgewaehlt() < 0) {
+        m_lblHeuteFaellig->clear();
+        return;
+    }
+    const QString sprache = sprachen.ausgewaehlterText();
+    const std::optional<int> faellig = m_lernplan->heuteFaellig(sprache);
+    if (!faellig && !m_lernplan->laedt(sprache))
+        m_lernplan->laden(sprache);
+    m_lblHeuteFaellig->setText(
+        QStringLiteral("Heute fällig: %1").arg(faellig ? QString::number(*faellig) : QStringLiteral("...")));
+}
+
+void frmHaupt::nachBefehl(Befehl befehl)
+{
+    switch (befehl) {
+    case Befehl::EinstellungenAendern:
+        m_lernplan->einstellungenUebernehmen();
+        break;
+    case Befehl::Importieren:
+    case Befehl::SpracheAendern:
+    case Befehl::SpracheEntfernen:
+    case Befehl::LektionenBearbeiten:
+    case Befehl::VokabelnEintragen:
+    case Befehl::VokabelnBearbeiten:
+        break;
+    default:
+        // The answers of tests and reviews reach the count by themselves.
+        return;
+    }
+    // Read anew: which entries stand in the lessons, and new ones by the new settings.
+    const Katalogliste &sprachen = m_umgebung.katalog.sprachen();
+    if (sprachen.hatEchteEintraege() && sprachen.ausgewaehlt() >= 0)
+        m_lernplan->laden(sprachen.ausgewaehlterText());
+    faelligZeigen();
 }
 
 void frmHaupt::aktionenAnlegen()
@@ -344,17 +399,23 @@ void frmHaupt::ausfuehren(Befehl befehl)
         Befehlseintrag(befehl).oeffnen(*this);
         break;
     case Pruefausgang::SpracheHinzufuegen:
-        Befehlseintrag(Befehl::SpracheHinzufuegen).oeffnen(*this);
+        befehl = Befehl::SpracheHinzufuegen;
+        Befehlseintrag(befehl).oeffnen(*this);
         break;
     case Pruefausgang::LektionenBearbeiten:
-        Befehlseintrag(Befehl::LektionenBearbeiten).oeffnen(*this);
+        befehl = Befehl::LektionenBearbeiten;
+        Befehlseintrag(befehl).oeffnen(*this);
         break;
     case Pruefausgang::VokabelnEintragen:
-        Befehlseintrag(Befehl::VokabelnEintragen).oeffnen(*this);
+        befehl = Befehl::VokabelnEintragen;
+        Befehlseintrag(befehl).oeffnen(*this);
         break;
     case Pruefausgang::Halt:
-        break;
+        return;
     }
+    // The window may have closed meanwhile (Beenden).
+    if (!m_geschlossen)
+        nachBefehl(befehl);
 }
 
 void frmHaupt::benutzernamenWaehlen(bool startform)

@@ -16,6 +16,7 @@ class QToolButton;
 class Auswahlfeld;
 class Katalogansicht;
 class Katalogliste;
+class Lernplan;
 class Umgebung;
 
 // The main window: the languages and the lessons of the selected language side by
@@ -34,6 +35,8 @@ public:
     void benutzernamenWaehlen(bool startform);
 
     Umgebung &umgebung() const { return m_umgebung; }
+    // The review schedule of the program run; it records every judged answer.
+    Lernplan &lernplan() const { return *m_lernplan; }
 
 signals:
     // The window has closed and the settings are written: the program ends.
@@ -55,6 +58,12 @@ private:
                             const QString &feldname, const QString &listenname);
     void auswahlUebernehmen(QListView *liste, Katalogliste &modell);
     void statusZeigen();
+    // "Heute fällig: N" of the selected language; starts reading its history when it is
+    // not there yet, and fills in once it is.
+    void faelligZeigen();
+    // What a command changed that the review depends on: the entries in the lessons, the
+    // settings, a language's name.
+    void nachBefehl(Befehl befehl);
     void sprachmenuZeigen(const QPoint &stelle);
     void lektionsmenuZeigen(const QPoint &stelle);
 
@@ -67,6 +76,8 @@ private:
     QPushButton *m_btnAbfrage = nullptr;
     QLabel *m_panelSprachen = nullptr;
     QLabel *m_panelLektionen = nullptr;
+    QLabel *m_lblHeuteFaellig = nullptr;
+    Lernplan *m_lernplan = nullptr;
     QMenu *m_mnuSprache = nullptr;
     QMenu *m_kontextLektionen = nullptr;
     std::map<Befehl, QAction *> m_aktionen;

@@ -21,16 +21,16 @@ QString GanzzahlTeil(const QString &text)
     return negativ ? QLatin1Char('-') + ziffern : ziffern;
 }
 
-std::optional<int> ZeitAusText(const QString &ganzzahl, int hoechstens)
+std::optional<int> ZahlAusText(const QString &ganzzahl, int mindestens, int hoechstens)
 {
     bool zahl = false;
     const int wert = ganzzahl.toInt(&zahl);
-    if (!zahl || wert < 1 || wert > hoechstens)
+    if (!zahl || wert < mindestens || wert > hoechstens)
         return std::nullopt;
     return wert;
 }
 
-QString ZeitBereichText(int hoechstens)
+QString BereichText(int mindestens, int hoechstens)
 {
-    return QStringLiteral("Bitte gib einen Wert ein, der zwischen 1 und %1 liegt.").arg(hoechstens);
+    return QStringLiteral("Bitte gib einen Wert ein, der zwischen %1 und %2 liegt.").arg(mindestens).arg(hoechstens);
 }

@@ -9,9 +9,9 @@
 // text that does not start with a number gives "0".
 QString GanzzahlTeil(const QString &text);
 
-// The seconds a time box holds when its whole-number part lies from 1 to hoechstens;
-// nothing otherwise.
-std::optional<int> ZeitAusText(const QString &ganzzahl, int hoechstens);
+// The number a number box holds when its whole-number part lies from mindestens to
+// hoechstens; nothing otherwise.
+std::optional<int> ZahlAusText(const QString &ganzzahl, int mindestens, int hoechstens);
 
-// The refusal of a time outside 1 to hoechstens.
-QString ZeitBereichText(int hoechstens);
+// The refusal of a number outside mindestens to hoechstens.
+QString BereichText(int mindestens, int hoechstens);

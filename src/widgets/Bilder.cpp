@@ -37,6 +37,8 @@ QString dateiname(Bild bild)
         return QStringLiteral("vokabeln-bearbeiten");
     case Bild::VokabelnAbfragen:
         return QStringLiteral("vokabeln-abfragen");
+    case Bild::Wiederholen:
+        return QStringLiteral("wiederholen");
     case Bild::Einstellungen:
         return QStringLiteral("einstellungen");
     case Bild::VokabelnSuchen:

@@ -28,6 +28,7 @@ enum class Bild {
     HilfeVerwenden,
     InfoDialog,
     Maus,
+    Wiederholen,
 };
 
 QPixmap Bildchen(Bild bild);

@@ -40,4 +40,15 @@ inline QStringList kasten(int version)
     return zeilen;
 }
 
+// The n-th answer (from 1) the helper appends to the review history: lines of changing
+// length, so that the appends end at every offset of a disk block sooner or later.
+inline QByteArray verlaufszeile(int n)
+{
+    return QStringLiteral("2026-12-13T18:05:09+01:00@F@%1@Wort %2 [%3]@word %2")
+        .arg(n % 4 + 1)
+        .arg(n)
+        .arg(QString(n % 37, QChar(0xE4)))
+        .toUtf8();
+}
+
 } // namespace Abbruchdaten

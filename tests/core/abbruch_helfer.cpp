@@ -3,6 +3,9 @@
 // or imports the lesson "Neu" of the bundle "B" in the bundle folder into "Englisch" and
 // removes it again, in a loop:
 //   abbruch_helfer <program folder> <bundle folder>
+// or appends answers to the review history of "Englisch", going on from the answers already
+// there:
+//   abbruch_helfer <program folder> verlauf
 // Says "los" once the first round is done, so a kill meets the saves in full swing however
 // slow the build.
 #include "Abbruchdaten.h"
@@ -10,6 +13,7 @@
 
 #include "core/Vokabelspeicher.h"
 #include "exchange/Import.h"
+#include "review/Lernverlauf.h"
 
 #include <QCoreApplication>
 
@@ -68,6 +72,21 @@ int importieren(const Vokabelspeicher &speicher, const QString &buendelOrdner)
     }
 }
 
+int verlaufAnhaengen(const Vokabelspeicher &speicher)
+{
+    const auto pfad = Lernverlauf::pfad(speicher, QStringLiteral("Englisch"));
+    if (!pfad)
+        return 1;
+    qint64 n = 0;
+    Lernverlauf::lesen(*pfad, [&n](const Lernverlauf::Zeile &) { ++n; });
+    for (int runde = 1;; ++runde) {
+        if (!Lernverlauf::anhaengen(*pfad, {Abbruchdaten::verlaufszeile(static_cast<int>(++n))}))
+            return 1;
+        if (runde == 1)
+            los();
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,6 +97,7 @@ int main(int argc, char *argv[])
     TestMeldungen meldungen;
     const Vokabelspeicher speicher(QString::fromLocal8Bit(argv[1]), meldungen);
     if (argc == 3)
-        return importieren(speicher, QString::fromLocal8Bit(argv[2]));
+        return qstrcmp(argv[2], "verlauf") == 0 ? verlaufAnhaengen(speicher)
+                                                : importieren(speicher, QString::fromLocal8Bit(argv[2]));
     return speichern(speicher);
 }

@@ -43,6 +43,20 @@ class tst_Abbruch : public QObject
         return liste;
     }
 
+    // Starts the helper and kills it at a random moment once its saves are under way.
+    static void toeten(const QStringList &argumente, QRandomGenerator &zufall)
+    {
+        QProcess helfer;
+        helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), argumente);
+        QVERIFY(helfer.waitForStarted(10000));
+        QVERIFY(helfer.waitForReadyRead(10000));
+        QCOMPARE(helfer.readLine(), QByteArray("los\n"));
+        QThread::usleep(zufall.bounded(30000));
+        helfer.kill();
+        QVERIFY(helfer.waitForFinished(10000));
+        QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+    }
+
 private slots:
     void todMittenImSpeichern()
     {
@@ -57,15 +71,9 @@ private slots:
         int reste = 0;
         QRandomGenerator zufall(20261213);
         for (int i = 0; i < toetungen; ++i) {
-            QProcess helfer;
-            helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), {t.programmOrdner()});
-            QVERIFY(helfer.waitForStarted(10000));
-            QVERIFY(helfer.waitForReadyRead(10000));
-            QCOMPARE(helfer.readLine(), QByteArray("los\n"));
-            QThread::usleep(zufall.bounded(30000));
-            helfer.kill();
-            QVERIFY(helfer.waitForFinished(10000));
-            QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+            toeten({t.programmOrdner()}, zufall);
+            if (QTest::currentTestFailed())
+                return;
 
             for (const Datei &datei : liste) {
                 const QByteArray inhalt = t.dateiLesen(datei.pfad);
@@ -119,15 +127,9 @@ private slots:
         int mitNeu = 0;
         QRandomGenerator zufall(20261214);
         for (int i = 0; i < toetungen; ++i) {
-            QProcess helfer;
-            helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), {t.programmOrdner(), buendel.path()});
-            QVERIFY(helfer.waitForStarted(10000));
-            QVERIFY(helfer.waitForReadyRead(10000));
-            QCOMPARE(helfer.readLine(), QByteArray("los\n"));
-            QThread::usleep(zufall.bounded(40000));
-            helfer.kill();
-            QVERIFY(helfer.waitForFinished(10000));
-            QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
+            toeten({t.programmOrdner(), buendel.path()}, zufall);
+            if (QTest::currentTestFailed())
+                return;
 
             const auto liste =
                 t.umgebung().speicher.listeLesen(t.pfad(QStringLiteral("Vokabeln/Englisch/Lektionen.dat")));
@@ -152,6 +154,39 @@ private slots:
         t.starten();
         QCOMPARE(QDir(t.pfad(QStringLiteral("Vokabeln/Englisch"))).entryList({QStringLiteral("*.dat.*")}, QDir::Files),
                  QStringList());
+    }
+
+    // Appends to the review history killed at any moment: the file is always its header and
+    // the answers appended so far, each line whole, none twice, none half.
+    void todMittenImAnhaengen()
+    {
+        Testumgebung t;
+        t.sprachen({"Englisch"});
+        const QString relativ = QStringLiteral("Vokabeln/Englisch/Lernverlauf.txt");
+        const int toetungen = 200;
+        int zeilen = 0;
+        QRandomGenerator zufall(20261214);
+        for (int i = 0; i < toetungen; ++i) {
+            toeten({t.programmOrdner(), QStringLiteral("verlauf")}, zufall);
+            if (QTest::currentTestFailed())
+                return;
+
+            const QByteArray inhalt = t.dateiLesen(relativ);
+            QVERIFY2(inhalt.endsWith("\r\n"),
+                     qPrintable(QStringLiteral("after kill %1 the last line is cut").arg(i + 1)));
+            QList<QByteArray> gelesen = inhalt.split('\n');
+            gelesen.removeLast(); // behind the last line end
+            QCOMPARE(gelesen.first(), QByteArray("Lexibor-Lernverlauf 1\r"));
+            for (qsizetype n = 1; n < gelesen.size(); ++n)
+                QVERIFY2(gelesen.at(n) == Abbruchdaten::verlaufszeile(static_cast<int>(n)) + '\r',
+                         qPrintable(QStringLiteral("after kill %1 line %2 is no whole answer: %3")
+                                        .arg(i + 1)
+                                        .arg(n + 1)
+                                        .arg(QString::fromUtf8(gelesen.at(n)))));
+            QVERIFY(gelesen.size() - 1 > zeilen);
+            zeilen = static_cast<int>(gelesen.size() - 1);
+        }
+        qInfo("%d kills, %d answers appended, every line whole", toetungen, zeilen);
     }
 };
 

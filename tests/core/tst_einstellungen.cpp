@@ -125,6 +125,25 @@ private slots:
         QTest::newRow("preview ja gets default") << "Abfrage/Seitenansicht"
                                                  << "ja"
                                                  << "0";
+        QTest::newRow("retention 97") << "Lernplan/Behaltensquote"
+                                      << "97"
+                                      << "97";
+        QTest::newRow("retention 98") << "Lernplan/Behaltensquote"
+                                      << "98"
+                                      << "90";
+        QTest::newRow("retention 69") << "Lernplan/Behaltensquote"
+                                      << "69"
+                                      << "90";
+        QTest::newRow("new per day 0") << "Lernplan/Neue Vokabeln pro Tag"
+                                       << "0"
+                                       << "0";
+        QTest::newRow("new per day -1") << "Lernplan/Neue Vokabeln pro Tag"
+                                        << "-1"
+                                        << "20";
+        QTest::newRow("longest interval 36501") << QStringLiteral("Lernplan/Längster Abstand in Tagen") << "36501"
+                                                << "36500";
+        QTest::newRow("longest interval 30") << QStringLiteral("Lernplan/Längster Abstand in Tagen") << "30"
+                                             << "30";
         QTest::newRow("last user") << "Options/LastUser"
                                    << "Anna"
                                    << "Anna";
@@ -150,7 +169,7 @@ private slots:
         TestEinstellungsspeicher zurueck;
         EinstellungenSpeichern(t.umgebung().einstellungen, zurueck, t.umgebung().katalog);
         const QStringList schluessel = zurueck.werte.keys();
-        QCOMPARE(schluessel.size(), 31);
+        QCOMPARE(schluessel.size(), 34);
         QCOMPARE(zurueck.werte.value(QStringLiteral("Options/Suchen: Gesamter Ausdruck")), QStringLiteral("0"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Abfragerichtung")), QStringLiteral("True"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Gekonnte_entfernen")), QStringLiteral("0"));

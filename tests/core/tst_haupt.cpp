@@ -253,6 +253,9 @@ private slots:
         QTest::newRow("mixer, empty store")
             << 0 << -1 << "mnuVokabelMixer"
             << keine + QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden.") << titel;
+        QTest::newRow("review, empty store")
+            << 0 << -1 << "mnuWiederholen"
+            << keine + QStringLiteral("Aus diesem Grund kann keine Wiederholung gestartet werden.") << titel;
         QTest::newRow("search, empty store")
             << 0 << -1 << "mnuVokabelnSuchen"
             << keine + QStringLiteral("Aus diesem Grund kann keine Suche durgeführt werden.") << titel;
@@ -396,6 +399,7 @@ private slots:
             {"Strg+E", Qt::CTRL | Qt::Key_E, "frmMultipleChoice", ""},
             {"Strg+M", Qt::CTRL | Qt::Key_M, "frmMixer", ""},
             {"Strg+V", Qt::CTRL | Qt::Key_V, "frmMemory", ""},
+            {"Strg+W", Qt::CTRL | Qt::Key_W, "frmWiederholen", ""},
             {"F3", QKeyCombination(Qt::Key_F3), "frmSuchen", ""},
             {"F1", QKeyCombination(Qt::Key_F1), "", "Hilfe"},
         };
@@ -496,6 +500,8 @@ private slots:
                                         << "frmAbfrage";
         QTest::newRow("test, context menu") << true << 1 << "lstLektionen > Vokabeln &abfragen"
                                             << "frmAbfrage";
+        QTest::newRow("review, menu") << true << 0 << "mnuWiederholen" << QStringLiteral("frmWiederholen");
+        QTest::newRow("review, tool bar") << true << 0 << "Wiederholen" << QStringLiteral("frmWiederholen");
         QTest::newRow("search, menu") << true << 0 << "mnuVokabelnSuchen" << QStringLiteral("frmSuchen");
         QTest::newRow("search, tool bar") << true << 0 << "VokabelnSuchen" << QStringLiteral("frmSuchen");
         QTest::newRow("enter, menu") << true << 0 << "mnuVokabelnEintragen" << QStringLiteral("frmVokabelnHinzufügen");
@@ -677,7 +683,7 @@ private slots:
         QCOMPARE(texte(QStringLiteral("mnuSprache")),
                  QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
         QCOMPARE(texte(QStringLiteral("mnuVokabeln")),
-                 QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "Vokabel-&Mixer", "-",
+                 QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "&Wiederholen", "Vokabel-&Mixer", "-",
                               QStringLiteral("&Einüben (Multiple Choice)"), "&Vokabel-Spiel", "-", "&Suchen"}));
         QCOMPARE(texte(QStringLiteral("mnuEinstellungen")),
                  QStringList(
@@ -700,7 +706,7 @@ private slots:
                               "-", QStringLiteral("Vokabeln &einüben (Multiple Choice)"), "&Vokabel-Memory"}));
         QCOMPARE(untermenu, QStringList({"&Eintragen", "&Bearbeiten"}));
         QCOMPARE(texte(QStringLiteral("mnuVokabeln")),
-                 QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "Vokabel-&Mixer", "-",
+                 QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "&Wiederholen", "Vokabel-&Mixer", "-",
                               QStringLiteral("&Einüben (Multiple Choice)"), "&Vokabel-Spiel", "-", "&Suchen"}));
         QCOMPARE(texte(QStringLiteral("mnuLektionen")), QStringList({"&Bearbeiten"}));
 
@@ -708,6 +714,7 @@ private slots:
             {"mnuLektionenBearbeiten", QKeySequence(Qt::CTRL | Qt::Key_B)},
             {"mnuVokabelnAbfragen", QKeySequence(Qt::CTRL | Qt::Key_A)},
             {"mnuVokabelMixer", QKeySequence(Qt::CTRL | Qt::Key_M)},
+            {"mnuWiederholen", QKeySequence(Qt::CTRL | Qt::Key_W)},
             {QStringLiteral("mnuVokabelnEinüben"), QKeySequence(Qt::CTRL | Qt::Key_E)},
             {"mnuVokabelSpiel", QKeySequence(Qt::CTRL | Qt::Key_V)},
             {"mnuVokabelnSuchen", QKeySequence(Qt::Key_F3)},
@@ -725,13 +732,14 @@ private slots:
                 tipps.append(leiste->widgetForAction(a)->toolTip());
             }
         }
-        QCOMPARE(schluessel,
-                 QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "-", "Properties",
-                              "VokabelnSuchen", "Protokoll", "-", "Hilfethemen", "WindowsHilfe", "InformationDialog"}));
+        QCOMPARE(schluessel, QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "Wiederholen",
+                                          "-", "Properties", "VokabelnSuchen", "Protokoll", "-", "Hilfethemen",
+                                          "WindowsHilfe", "InformationDialog"}));
         QCOMPARE(tipps,
                  QStringList({"Vokabeln eintragen", "Vokabeln bearbeiten", "Vokabeln abfragen",
-                              QStringLiteral("Einstellungen ändern"), "Vokabeln suchen", "Protokoll anzeigen",
-                              "Hilfethemen", "Hilfe verwenden", QStringLiteral("Info über Lexibor für Windows")}));
+                              QStringLiteral("Fällige Vokabeln wiederholen"), QStringLiteral("Einstellungen ändern"),
+                              "Vokabeln suchen", "Protokoll anzeigen", "Hilfethemen", "Hilfe verwenden",
+                              QStringLiteral("Info über Lexibor für Windows")}));
         QCOMPARE(Kind<QToolButton>(f.haupt.get(), QStringLiteral("btnLektionenBearbeiten"))->toolTip(),
                  QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
         QVERIFY(Kind<QPushButton>(f.haupt.get(), QStringLiteral("btnAbfrage"))->isDefault());
@@ -757,6 +765,7 @@ private slots:
         const QList<std::pair<QString, QString>> knoepfe{{"VokabelnEintragen", "mnuVokabelnEintragen"},
                                                          {"VokabelnBearbeiten", "mnuVokabelnBearbeiten"},
                                                          {"VokabelnAbfragen", "mnuVokabelnAbfragen"},
+                                                         {"Wiederholen", "mnuWiederholen"},
                                                          {"Properties", QStringLiteral("mnuEinstellungenÄndern")},
                                                          {"VokabelnSuchen", "mnuVokabelnSuchen"},
                                                          {"Protokoll", "mnuProtokollEinsehen"},

@@ -59,7 +59,9 @@ private:
                                                  {21, "frmMemory"},
                                                  {22, "frmMemoryEinstellungen"},
                                                  {23, "frmMixer"},
-                                                 {24, "frmMultipleChoice"}};
+                                                 {24, "frmMultipleChoice"},
+                                                 {25, "frmWiederholen"},
+                                                 {26, "frmOptions (Lernplan)"}};
         return namen.value(kontext);
     }
 
@@ -112,7 +114,7 @@ private slots:
     void kontextnummern_data()
     {
         QTest::addColumn<int>("kontext");
-        for (int kontext = 4; kontext <= 24; ++kontext)
+        for (int kontext = 4; kontext <= 26; ++kontext)
             QTest::addRow("%d %s", kontext, qPrintable(kontextname(kontext))) << kontext;
     }
     void kontextnummern()

@@ -22,6 +22,8 @@
 #include "practice/ui/frmMemoryEinstellungen.h"
 #include "practice/ui/frmMixer.h"
 #include "practice/ui/frmMultipleChoice.h"
+#include "review/Lernplan.h"
+#include "review/ui/frmWiederholen.h"
 #include "search/Suchlauf.h"
 #include "search/Suchtreffer.h"
 #include "search/ui/frmSuchen.h"
@@ -78,6 +80,17 @@ QList<Fenster> alleFenster()
     return {
         {"frmHaupt", [](Umgebung &u) -> QWidget * { return new frmHaupt(u); }, 0},
         {"frmAbfrage", [](Umgebung &u) -> QWidget * { return new frmAbfrage(u); }, 4},
+        {"frmWiederholen",
+         [](Umgebung &u) -> QWidget * {
+             // The schedule lives as long as the window.
+             auto *lernplan = new Lernplan(u);
+             lernplan->laden(QStringLiteral("Englisch"));
+             lernplan->warten();
+             auto *fenster = new frmWiederholen(u, *lernplan, QStringLiteral("Englisch"));
+             lernplan->setParent(fenster);
+             return fenster;
+         },
+         25},
         {"frmFalscheEingabe",
          [](Umgebung &u) -> QWidget * {
              auto *k = new frmFalscheEingabe(u);

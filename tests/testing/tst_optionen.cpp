@@ -55,6 +55,9 @@ private:
         e.Absolut = true;
         e.AbsolutTime = 45;
         e.IndividuellTime = 7;
+        e.Behaltensquote = 80;
+        e.NeueVokabelnProTag = 5;
+        e.LaengsterAbstandInTagen = 365;
     }
 
     struct Dialogfenster
@@ -118,7 +121,7 @@ private slots:
         for (int i = 0; i < d.tabs()->count(); ++i)
             reiter << d.tabs()->tabText(i) << d.tabs()->widget(i)->objectName();
         QCOMPARE(reiter, (QStringList{"&Vokabelabfrage", "Blatt(1)", "&Abfrage auf Zeit", "Blatt(2)", "&Fehlerkasten",
-                                      "Blatt(3)", "&Sonstige Einstellungen", "Blatt(4)"}));
+                                      "Blatt(3)", "&Sonstige Einstellungen", "Blatt(4)", "&Lernplan", "Blatt(5)"}));
         QCOMPARE(d.tabs()->currentIndex(), 0);
 
         const QList<QPair<QString, QString>> texte{
@@ -147,7 +150,7 @@ private slots:
             QCOMPARE(d.k<QAbstractButton>(name)->text(), text);
 
         QStringList rahmen;
-        for (const char *name : {"frmOptions", "Blatt(1)", "Blatt(2)", "Blatt(3)", "Blatt(4)"}) {
+        for (const char *name : {"frmOptions", "Blatt(1)", "Blatt(2)", "Blatt(3)", "Blatt(4)", "Blatt(5)"}) {
             QWidget *eltern = qstrcmp(name, "frmOptions") == 0 ? &d.fenster : d.k(QString::fromLatin1(name));
             for (const QGroupBox *box : eltern->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
                 rahmen.append(box->title());
@@ -155,7 +158,7 @@ private slots:
         QCOMPARE(rahmen, (QStringList{"Information", QStringLiteral("Standardeinstellungsmöglichkeiten"),
                                       QStringLiteral("Erweiterte Einstellungsmöglichkeiten"), "Abfragerichtung",
                                       "Zeitlimit", "Fehlerkasten", "Ausgabe", "Sicherheitsabfrage",
-                                      QStringLiteral("Benutzernamen auswählen")}));
+                                      QStringLiteral("Benutzernamen auswählen"), "Wiederholen nach Lernplan"}));
         QStringList labels;
         for (const QLabel *label : d.fenster.findChildren<QLabel *>()) {
             if (!label->text().isEmpty())
@@ -201,9 +204,9 @@ private slots:
         Testumgebung t;
         Dialogfenster d(t);
         QVERIFY(QTest::qWaitForWindowExposed(&d.fenster));
-        for (int seite = 1; seite <= 4; ++seite) {
+        for (int seite = 1; seite <= 5; ++seite) {
             d.seite(seite);
-            for (int andere = 1; andere <= 4; ++andere)
+            for (int andere = 1; andere <= 5; ++andere)
                 QCOMPARE(d.k(QStringLiteral("Blatt(%1)").arg(andere))->isVisible(), andere == seite);
         }
         d.knopf(QStringLiteral("btnAbbrechen"))->click();
@@ -498,6 +501,75 @@ private slots:
         QCOMPARE(t.umgebung().einstellungen.IndividuellTime, 1);
     }
 
+    // The review's number boxes: taken when in range, else refused as the time boxes are,
+    // with the focus back in the box; OK keeps the value last taken.
+    void lernplanfeldVerlassen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<QString>("meldung");
+        const QString quote = QStringLiteral("Bitte gib einen Wert ein, der zwischen 70 und 97 liegt.");
+        const QString neue = QStringLiteral("Bitte gib einen Wert ein, der zwischen 0 und 1000 liegt.");
+        const QString abstand = QStringLiteral("Bitte gib einen Wert ein, der zwischen 1 und 36500 liegt.");
+        QTest::newRow("retention 85") << "txtBehaltensquote"
+                                      << "85" << 85 << QString();
+        QTest::newRow("retention 70") << "txtBehaltensquote"
+                                      << "70" << 70 << QString();
+        QTest::newRow("retention 97") << "txtBehaltensquote"
+                                      << "97" << 97 << QString();
+        QTest::newRow("retention 69") << "txtBehaltensquote"
+                                      << "69" << 90 << quote;
+        QTest::newRow("retention 98") << "txtBehaltensquote"
+                                      << "98" << 90 << quote;
+        QTest::newRow("retention text") << "txtBehaltensquote"
+                                        << "viel" << 90 << quote;
+        QTest::newRow("new 0") << "txtNeueVokabelnProTag"
+                               << "0" << 0 << QString();
+        QTest::newRow("new 12.5") << "txtNeueVokabelnProTag"
+                                  << "12.5" << 12 << QString();
+        QTest::newRow("new -1") << "txtNeueVokabelnProTag"
+                                << "-1" << 20 << neue;
+        QTest::newRow("new 1001") << "txtNeueVokabelnProTag"
+                                  << "1001" << 20 << neue;
+        QTest::newRow("interval 1") << QStringLiteral("txtLängsterAbstand") << "1" << 1 << QString();
+        QTest::newRow("interval 0") << QStringLiteral("txtLängsterAbstand") << "0" << 36500 << abstand;
+        QTest::newRow("interval 36501") << QStringLiteral("txtLängsterAbstand") << "36501" << 36500 << abstand;
+    }
+
+    void lernplanfeldVerlassen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, eingabe);
+        QFETCH(int, gespeichert);
+        QFETCH(QString, meldung);
+        Testumgebung t;
+        Dialogfenster d(t);
+        QVERIFY(d.aktiv());
+        d.seite(5);
+        auto *box = d.k<QLineEdit>(feld);
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, eingabe);
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (meldung.isEmpty()) {
+            QVERIFY(t.meldungen.boxen.isEmpty());
+            QVERIFY(!box->hasFocus());
+        } else {
+            QCOMPARE(t.meldungen.texte(), QStringList{meldung});
+            QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Einstellungen ändern"));
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        d.knopf(QStringLiteral("btnOK"))->click();
+        QVERIFY(!d.fenster.isVisible());
+        const Einstellungen &e = t.umgebung().einstellungen;
+        const int wert = feld == QLatin1String("txtBehaltensquote")       ? e.Behaltensquote
+                         : feld == QLatin1String("txtNeueVokabelnProTag") ? e.NeueVokabelnProTag
+                                                                          : e.LaengsterAbstandInTagen;
+        QCOMPARE(wert, gespeichert);
+        QCOMPARE(t.meldungen.boxen.size(), meldung.isEmpty() ? 0 : 1);
+    }
+
     void standards_data()
     {
         QTest::addColumn<int>("seite");
@@ -506,6 +578,7 @@ private slots:
         QTest::newRow("2") << 2 << "Abfrage auf Zeit";
         QTest::newRow("3") << 3 << "Fehlerkasten";
         QTest::newRow("4") << 4 << "Sonstige Einstellungen";
+        QTest::newRow("5") << 5 << "Lernplan";
     }
 
     // Standards puts back the current page only, after the question; OK then stores it.
@@ -562,6 +635,9 @@ private slots:
         QCOMPARE(e.AbsolutTime, seite == 2 ? 120 : 45);
         QCOMPARE(e.GekonnteEntfernen, seite == 3 ? 0 : 1);
         QCOMPARE(e.BenutzerDialogZeigen, seite == 4 ? 1 : 0);
+        QCOMPARE(e.Behaltensquote, seite == 5 ? 90 : 80);
+        QCOMPARE(e.NeueVokabelnProTag, seite == 5 ? 20 : 5);
+        QCOMPARE(e.LaengsterAbstandInTagen, seite == 5 ? 36500 : 365);
     }
 
     void standardsDannAbbrechen()

@@ -87,6 +87,9 @@ frmOptions::frmOptions(Umgebung &umgebung, QWidget *parent)
     m_tabs->addTab(seiteAbfrageAufZeit(), QStringLiteral("&Abfrage auf Zeit"));
     m_tabs->addTab(seiteFehlerkasten(), QStringLiteral("&Fehlerkasten"));
     m_tabs->addTab(seiteSonstige(), QStringLiteral("&Sonstige Einstellungen"));
+    m_tabs->addTab(seiteLernplan(), QStringLiteral("&Lernplan"));
+    // Every tab in sight: the dialog grows to the tab bar's width rather than scroll it.
+    m_tabs->setUsesScrollButtons(false);
 
     auto *btnStandards = benannt(new QPushButton(QStringLiteral("&Standards"), this), QStringLiteral("btnStandards"));
     btnStandards->setAutoDefault(false);
@@ -117,13 +120,18 @@ frmOptions::frmOptions(Umgebung &umgebung, QWidget *parent)
         connect(m_sldZeitlimit[i], &QSlider::valueChanged, m_txtZeitlimit[i],
                 [feld = m_txtZeitlimit[i]](int wert) { feld->setText(QString::number(wert)); });
         connect(m_optZeitlimit[i], &QRadioButton::toggled, this, &frmOptions::freigeben);
-        m_txtZeitlimit[i]->installEventFilter(this);
+        Zahlfeld &z = m_zahlfelder[i];
+        z.feld = m_txtZeitlimit[i];
+        z.hoechstens = hoechstwerte[i];
+        z.schieber = m_sldZeitlimit[i];
     }
+    for (const Zahlfeld &z : m_zahlfelder)
+        z.feld->installEventFilter(this);
     connect(m_chkZeitlimit, &QCheckBox::toggled, this, &frmOptions::freigeben);
     connect(m_chkFehlerkasten, &QCheckBox::toggled, this, &frmOptions::freigeben);
     connect(m_chkDruckerBenutzen, &QCheckBox::toggled, this, &frmOptions::freigeben);
 
-    for (int seite = 1; seite <= 4; ++seite)
+    for (int seite = 1; seite <= 5; ++seite)
         seiteAnzeigen(umgebung.einstellungen, seite);
     freigeben();
     m_tabs->setCurrentIndex(0);
@@ -297,6 +305,68 @@ QWidget *frmOptions::seiteSonstige()
     return anordnen(seite, {ausgabeRahmen, sicherheitRahmen, benutzerRahmen});
 }
 
+QWidget *frmOptions::seiteLernplan()
+{
+    QWidget *seite = blatt(5);
+    QVBoxLayout *lernplan = nullptr;
+    QGroupBox *lernplanRahmen = rahmen(QStringLiteral("Wiederholen nach Lernplan"), seite, lernplan);
+
+    lernplan->addWidget(erklaerung(
+        QStringLiteral("Beim Wiederholen fragt der Lexibor die Vokabeln ab, die Du bald vergessen würdest, und "
+                       "jeden Tag einige neue. Je höher die Behaltensquote, desto öfter wird wiederholt."),
+        lernplanRahmen));
+    struct Zeile
+    {
+        const char *text;
+        const char *name;
+        int mindestens;
+        int hoechstens;
+        const char *einheit;
+    };
+    const Zeile zeilen[] = {
+        {"&Behaltensquote:", "txtBehaltensquote", mindestwertBehaltensquote, hoechstwertBehaltensquote, "Prozent"},
+        {"&Neue Vokabeln pro Tag:", "txtNeueVokabelnProTag", 0, hoechstwertNeueVokabelnProTag, "Vokabeln"},
+        {"&Längster Abstand in Tagen:", "txtLängsterAbstand", mindestwertLaengsterAbstand, hoechstwertLaengsterAbstand,
+         "Tage"},
+    };
+    auto *raster = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        const Zeile &z = zeilen[i];
+        auto *beschriftung = new QLabel(QString::fromUtf8(z.text), lernplanRahmen);
+        auto *feld = benannt(new QLineEdit(lernplanRahmen), QString::fromUtf8(z.name),
+                             QString::fromUtf8(z.text).remove(QLatin1Char('&')).chopped(1));
+        feld->setFixedWidth(60);
+        feld->setAlignment(Qt::AlignRight);
+        beschriftung->setBuddy(feld);
+        raster->addWidget(beschriftung, i, 0);
+        raster->addWidget(feld, i, 1);
+        raster->addWidget(new QLabel(QString::fromUtf8(z.einheit), lernplanRahmen), i, 2);
+        Zahlfeld &zahlfeld = m_zahlfelder[2 + i];
+        zahlfeld.feld = feld;
+        zahlfeld.mindestens = z.mindestens;
+        zahlfeld.hoechstens = z.hoechstens;
+    }
+    raster->setColumnStretch(3, 1);
+    lernplan->addLayout(raster);
+
+    return anordnen(seite, {lernplanRahmen});
+}
+
+int frmOptions::Zahlfeld::lesen() const
+{
+    return schieber ? schieber->value() : wert;
+}
+
+void frmOptions::Zahlfeld::setzen(int zahl)
+{
+    if (schieber) {
+        schieber->setValue(zahl);
+    } else {
+        wert = zahl;
+        feld->setText(QString::number(zahl));
+    }
+}
+
 void frmOptions::seiteAnzeigen(const Einstellungen &e, int seite)
 {
     switch (seite) {
@@ -327,6 +397,11 @@ void frmOptions::seiteAnzeigen(const Einstellungen &e, int seite)
         m_chkSicherheitsabfrage->setChecked(e.Sicherheitsabfrage == 1);
         m_chkBenutzername->setChecked(e.BenutzerDialogZeigen == 1);
         break;
+    case 5:
+        m_zahlfelder[2].setzen(e.Behaltensquote);
+        m_zahlfelder[3].setzen(e.NeueVokabelnProTag);
+        m_zahlfelder[4].setzen(e.LaengsterAbstandInTagen);
+        break;
     }
 }
 
@@ -348,6 +423,9 @@ void frmOptions::uebernehmen(Einstellungen &e) const
     e.Seitenansicht = flag(m_chkSeitenansicht);
     e.Sicherheitsabfrage = flag(m_chkSicherheitsabfrage);
     e.BenutzerDialogZeigen = flag(m_chkBenutzername);
+    e.Behaltensquote = m_zahlfelder[2].lesen();
+    e.NeueVokabelnProTag = m_zahlfelder[3].lesen();
+    e.LaengsterAbstandInTagen = m_zahlfelder[4].lesen();
 }
 
 void frmOptions::freigeben()
@@ -370,31 +448,32 @@ bool frmOptions::eventFilter(QObject *objekt, QEvent *ereignis)
         // Switching to another window or opening a menu does not leave the box.
         const Qt::FocusReason grund = static_cast<QFocusEvent *>(ereignis)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-            for (int i = 0; i < 2; ++i) {
-                if (objekt == m_txtZeitlimit[i])
-                    zeitfeldVerlassen(i);
+            for (int i = 0; i < zahlfelder; ++i) {
+                if (objekt == m_zahlfelder[i].feld)
+                    zahlfeldVerlassen(i);
             }
         }
     }
     return Dialog::eventFilter(objekt, ereignis);
 }
 
-void frmOptions::zeitfeldVerlassen(int i)
+void frmOptions::zahlfeldVerlassen(int i)
 {
     // The message box takes the focus itself; that must not count as leaving again.
-    if (m_pruefeZeitfeld)
+    if (m_pruefeZahlfeld)
         return;
-    m_pruefeZeitfeld = true;
-    const QString ganzzahl = GanzzahlTeil(m_txtZeitlimit[i]->text());
-    m_txtZeitlimit[i]->setText(ganzzahl);
-    m_geprueft[i] = ganzzahl;
-    if (const auto sekunden = ZeitAusText(ganzzahl, hoechstwerte[i])) {
-        m_sldZeitlimit[i]->setValue(*sekunden);
+    m_pruefeZahlfeld = true;
+    Zahlfeld &z = m_zahlfelder[i];
+    const QString ganzzahl = GanzzahlTeil(z.feld->text());
+    z.feld->setText(ganzzahl);
+    z.geprueft = ganzzahl;
+    if (const auto zahl = ZahlAusText(ganzzahl, z.mindestens, z.hoechstens)) {
+        z.setzen(*zahl);
     } else {
-        m_umgebung.dienste.meldungen.zeigen(ZeitBereichText(hoechstwerte[i]), titel, Symbol::Information);
-        m_txtZeitlimit[i]->setFocus(Qt::OtherFocusReason);
+        m_umgebung.dienste.meldungen.zeigen(BereichText(z.mindestens, z.hoechstens), titel, Symbol::Information);
+        z.feld->setFocus(Qt::OtherFocusReason);
     }
-    m_pruefeZeitfeld = false;
+    m_pruefeZahlfeld = false;
 }
 
 void frmOptions::standards()
@@ -415,13 +494,13 @@ void frmOptions::standards()
 
 void frmOptions::ok()
 {
-    // Enter in a time box reaches OK without leaving the box; what was typed there since it
-    // was last checked counts all the same. A value already refused is not refused twice.
-    for (int i = 0; i < 2; ++i) {
-        const QString text = m_txtZeitlimit[i]->text();
-        if (focusWidget() == m_txtZeitlimit[i] && text != QString::number(m_sldZeitlimit[i]->value())
-            && text != m_geprueft[i])
-            zeitfeldVerlassen(i);
+    // Enter in a number box reaches OK without leaving the box; what was typed there since
+    // it was last checked counts all the same. A value already refused is not refused twice.
+    for (int i = 0; i < zahlfelder; ++i) {
+        const Zahlfeld &z = m_zahlfelder[i];
+        const QString text = z.feld->text();
+        if (focusWidget() == z.feld && text != QString::number(z.lesen()) && text != z.geprueft)
+            zahlfeldVerlassen(i);
     }
     Einstellungen neu = m_umgebung.einstellungen;
     uebernehmen(neu);

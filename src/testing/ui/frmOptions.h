@@ -11,8 +11,8 @@ class QSlider;
 class QTabWidget;
 class Umgebung;
 
-// "Einstellungen ändern": the test, time-limit, error-box and other settings on four
-// pages. The controls are filled from the settings record and written back into it
+// "Einstellungen ändern": the test, time-limit, error-box, other and review settings on
+// five pages. The controls are filled from the settings record and written back into it
 // only on OK.
 class frmOptions : public Dialog
 {
@@ -29,13 +29,15 @@ private:
     QWidget *seiteAbfrageAufZeit();
     QWidget *seiteFehlerkasten();
     QWidget *seiteSonstige();
+    QWidget *seiteLernplan();
 
-    // Sets the controls of one page (1 to 4) from a settings record.
+    // Sets the controls of one page (1 to 5) from a settings record.
     void seiteAnzeigen(const Einstellungen &einstellungen, int seite);
     void uebernehmen(Einstellungen &einstellungen) const;
     void freigeben();
-    // A time box was left: its whole-number part goes to the slider when it is in range.
-    void zeitfeldVerlassen(int i);
+    // A number box was left: its whole-number part is taken when it is in range, else
+    // refused with a message and the focus goes back to the box.
+    void zahlfeldVerlassen(int i);
     void standards();
     void ok();
 
@@ -59,8 +61,26 @@ private:
     QPushButton *m_btnDruckerEinrichten = nullptr;
     QCheckBox *m_chkSicherheitsabfrage = nullptr;
     QCheckBox *m_chkBenutzername = nullptr;
-    // The text of each time box as it stood after it was last left.
-    QString m_geprueft[2];
-    bool m_pruefeZeitfeld = false;
+
+    // A box that takes a whole number in a range; the time boxes keep theirs in their
+    // slider, the others here.
+    struct Zahlfeld
+    {
+        QLineEdit *feld = nullptr;
+        int mindestens = 1;
+        int hoechstens = 1;
+        QSlider *schieber = nullptr;
+        int wert = 0;
+        // The text as it stood after the box was last left.
+        QString geprueft;
+
+        int lesen() const;
+        void setzen(int zahl);
+    };
+    // The two time boxes, then "Behaltensquote", "Neue Vokabeln pro Tag" and "Längster
+    // Abstand in Tagen".
+    static constexpr int zahlfelder = 5;
+    Zahlfeld m_zahlfelder[zahlfelder];
+    bool m_pruefeZahlfeld = false;
     bool m_schliesst = false;
 };
