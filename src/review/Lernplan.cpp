@@ -89,7 +89,7 @@ void Lernplan::starten(const QString &sprache)
 {
     auto ladung = std::make_unique<Ladung>();
     Ladung *l = ladung.get();
-    const QString ordner = m_umgebung.speicher.programmOrdner();
+    const QString ordner = m_umgebung.speicher.datenOrdner();
     const Lernplaneinstellungen einstellungen = m_einstellungen;
     m_ladungen[sprache] = std::move(ladung);
     l->faden = std::thread([this, l, ordner, sprache, einstellungen] {
