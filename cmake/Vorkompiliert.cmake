@@ -42,9 +42,11 @@ set(lexibor_fenster_koepfe
 
 target_precompile_headers(lexibor_domain PRIVATE ${lexibor_kern_koepfe})
 target_precompile_headers(lexibor_platform_qt PRIVATE ${lexibor_fenster_koepfe})
-foreach(ziel lexibor_widgets lexibor_core_ui lexibor_testing_ui lexibor_practice_ui lexibor_editing_ui
-             lexibor_search_ui lexibor_exchange_ui lexibor_shell)
-  if(TARGET ${ziel})
-    target_precompile_headers(${ziel} REUSE_FROM lexibor_platform_qt)
-  endif()
+# LEXIBOR_SUBSYSTEME comes from src/CMakeLists.txt, which includes this file.
+set(lexibor_fensterziele lexibor_widgets lexibor_shell)
+foreach(x IN LISTS LEXIBOR_SUBSYSTEME)
+  list(APPEND lexibor_fensterziele lexibor_${x}_ui)
+endforeach()
+foreach(ziel IN LISTS lexibor_fensterziele)
+  target_precompile_headers(${ziel} REUSE_FROM lexibor_platform_qt)
 endforeach()
