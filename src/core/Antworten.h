@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Verteiler.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -35,24 +37,4 @@ public:
 };
 
 // The one point every judged answer passes on its way out of a test session.
-class Antwortverteiler
-{
-public:
-    void anmelden(Antwortbeobachter *beobachter)
-    {
-        if (beobachter && !m_beobachter.contains(beobachter))
-            m_beobachter.append(beobachter);
-    }
-    void abmelden(Antwortbeobachter *beobachter) { m_beobachter.removeAll(beobachter); }
-    // Every listener registered when the answer comes hears it once, in the order they
-    // registered, even when one of them registers or leaves meanwhile.
-    void melden(const GegebeneAntwort &antwort) const
-    {
-        const QList<Antwortbeobachter *> beobachter = m_beobachter;
-        for (Antwortbeobachter *b : beobachter)
-            b->AntwortGegeben(antwort);
-    }
-
-private:
-    QList<Antwortbeobachter *> m_beobachter;
-};
+using Antwortverteiler = Verteiler<Antwortbeobachter, GegebeneAntwort, &Antwortbeobachter::AntwortGegeben>;

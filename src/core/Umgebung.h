@@ -3,6 +3,7 @@
 #include "core/Antworten.h"
 #include "core/Einstellungen.h"
 #include "core/Katalog.h"
+#include "core/Umbenennungen.h"
 #include "core/Vokabelspeicher.h"
 #include "platform/Dienste.h"
 
@@ -27,4 +28,6 @@ public:
     Katalog katalog;
     // Every judged answer of every typed test passes here.
     Antwortverteiler antworten;
+    // Every entry whose text was changed in a lesson passes here once the lesson is saved.
+    Umbenennungsverteiler umbenennungen;
 };

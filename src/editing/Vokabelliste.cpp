@@ -75,9 +75,10 @@ bool Vokabelliste::laden(const Vokabelspeicher &speicher, const QString &lektion
     m_zeilen.clear();
     m_zeilen.reserve(inhalt.vokabeln.size());
     for (const Vokabel &vokabel : inhalt.vokabeln)
-        m_zeilen.append({VokabelNummer(anzahl() + 1), vokabel});
+        m_zeilen.append({VokabelNummer(anzahl() + 1), vokabel, vokabel});
     m_vollstaendig = inhalt.vollstaendig;
     m_geaendert = false;
+    dateitexteMerken();
     endResetModel();
     return m_vollstaendig && !m_zeilen.isEmpty();
 }
@@ -148,9 +149,34 @@ void Vokabelliste::sort(int spalte, Qt::SortOrder richtung)
     neuNummerieren(0);
 }
 
-bool Vokabelliste::sichern(const Vokabelspeicher &speicher, const QString &lektion) const
+bool Vokabelliste::sichern(const Vokabelspeicher &speicher, const QString &lektion,
+                           const Umbenennungsverteiler *umbenennungen)
 {
-    if (!m_vollstaendig)
+    if (!m_vollstaendig || !speicher.lektionSchreiben(m_sprache, lektion, vokabeln()))
         return false;
-    return speicher.lektionSchreiben(m_sprache, lektion, vokabeln());
+    QList<Umbenennung> umbenannt;
+    for (Zeile &z : m_zeilen) {
+        if (z.gesichert != z.vokabel && !m_dateitexte.contains(dateitext(z.vokabel)))
+            umbenannt.append({m_sprache, z.gesichert, z.vokabel});
+        z.gesichert = z.vokabel;
+    }
+    dateitexteMerken();
+    if (umbenennungen) {
+        for (const Umbenennung &u : std::as_const(umbenannt))
+            umbenennungen->melden(u);
+    }
+    return true;
+}
+
+QString Vokabelliste::dateitext(const Vokabel &vokabel)
+{
+    // A German side holds no "@": the first one of the line ends it.
+    return vokabel.deutsch + QLatin1Char('@') + vokabel.fremd;
+}
+
+void Vokabelliste::dateitexteMerken()
+{
+    m_dateitexte.clear();
+    for (const Zeile &z : std::as_const(m_zeilen))
+        m_dateitexte.insert(dateitext(z.gesichert));
 }

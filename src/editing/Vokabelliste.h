@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Sortierung.h"
+#include "core/Umbenennungen.h"
 #include "core/Zeilen.h"
 
 #include <QList>
+#include <QSet>
 
 class Vokabelspeicher;
 
@@ -54,8 +56,14 @@ public:
     int sortierspalte() const { return m_sortierspalte; }
 
     bool geaendert() const { return m_geaendert; }
-    // Rewrites the lesson from the rows, in their order, texts as they stand.
-    bool sichern(const Vokabelspeicher &speicher, const QString &lektion) const;
+    // Rewrites the lesson from the rows, in their order, texts as they stand. Once written,
+    // every entry whose text differs from the one the file held before is reported to
+    // umbenennungen, so that what is kept under the old text follows it; a new text the file
+    // already held is an entry of its own and keeps what it has (two entries that swap
+    // their texts, an entry changed into another one). Nothing is reported when the write
+    // fails: the file still holds the old texts, and a later save reports them.
+    bool sichern(const Vokabelspeicher &speicher, const QString &lektion,
+                 const Umbenennungsverteiler *umbenennungen = nullptr);
 
     QString text(int zeile, int spalte) const;
 
@@ -64,13 +72,19 @@ private:
     {
         QString nummer;
         Vokabel vokabel;
+        // The entry as the file held it at the last load or save.
+        Vokabel gesichert;
     };
 
     // Gives every row from the given one on the number of its position.
     void neuNummerieren(int ab);
+    static QString dateitext(const Vokabel &vokabel);
+    void dateitexteMerken();
 
     QString m_sprache;
     QList<Zeile> m_zeilen;
+    // The entries' lines as the file held them at the last load or save.
+    QSet<QString> m_dateitexte;
     bool m_vollstaendig = false;
     bool m_geaendert = false;
     // The first click sorts ascending.

@@ -46,11 +46,13 @@ Lernplan::Lernplan(Umgebung &umgebung, QObject *parent)
 {
     m_einstellungen = lernplaneinstellungen(umgebung.einstellungen);
     m_umgebung.antworten.anmelden(this);
+    m_umgebung.umbenennungen.anmelden(this);
 }
 
 Lernplan::~Lernplan()
 {
     m_umgebung.antworten.abmelden(this);
+    m_umgebung.umbenennungen.abmelden(this);
     for (auto &[sprache, ladung] : m_ladungen)
         ladung->abbruch = true;
     for (auto &[sprache, ladung] : m_ladungen) {
@@ -216,6 +218,11 @@ bool Lernplan::umbenennen(const QString &sprache, const Vokabel &alt, const Voka
         return false;
     return anfuegen(sprache, zeile,
                     QStringLiteral("Die Änderung der Vokabel konnte nicht in den Lernverlauf eingetragen werden."));
+}
+
+void Lernplan::VokabelUmbenannt(const Umbenennung &umbenennung)
+{
+    umbenennen(umbenennung.sprache, umbenennung.alt, umbenennung.neu);
 }
 
 bool Lernplan::anfuegen(const QString &sprache, const QByteArray &zeile, const QString &fehlertext)

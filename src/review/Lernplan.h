@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Antworten.h"
+#include "core/Umbenennungen.h"
 #include "review/Lernstand.h"
 
 #include <QObject>
@@ -19,8 +20,9 @@ struct Einstellungen;
 // test's direction.
 Lernplaneinstellungen lernplaneinstellungen(const Einstellungen &einstellungen);
 
-// The review schedule of the program run: it appends every judged answer of a typed test to
-// its language's history (it listens at Umgebung::antworten from construction to
+// The review schedule of the program run: it appends every judged answer of a typed test,
+// and every entry whose text was changed in a saved lesson, to its language's history (it
+// listens at Umgebung::antworten and Umgebung::umbenennungen from construction to
 // destruction) and keeps the memory states of the languages asked for.
 //
 // A language's history and lessons are read in a worker thread (laden); the caller never
@@ -28,7 +30,7 @@ Lernplaneinstellungen lernplaneinstellungen(const Einstellungen &einstellungen);
 // go to the file at once and reach the stand when it is taken over. Everything else runs in
 // the thread the Lernplan belongs to, and its messages are shown there, each kind once per
 // language and run.
-class Lernplan : public QObject, public Antwortbeobachter
+class Lernplan : public QObject, public Antwortbeobachter, public Umbenennungsbeobachter
 {
     Q_OBJECT
 
@@ -74,6 +76,7 @@ public:
     bool umbenennen(const QString &sprache, const Vokabel &alt, const Vokabel &neu);
 
     void AntwortGegeben(const GegebeneAntwort &antwort) override;
+    void VokabelUmbenannt(const Umbenennung &umbenennung) override;
 
 signals:
     // The stand of the language has been read and taken over.

@@ -64,10 +64,7 @@ private:
     template<class T = QPushButton>
     static T *kind(QWidget *eltern, const QString &name)
     {
-        T *k = Kind<T>(eltern, name);
-        if (!k)
-            QTest::qFail(qPrintable(QStringLiteral("Kein Kind ") + name), __FILE__, __LINE__);
-        return k;
+        return MussKind<T>(eltern, name);
     }
 
     static void klick(QWidget *eltern, const QString &name)

@@ -216,7 +216,7 @@ void frmVokabelnBearbeiten::drucken()
 
 bool frmVokabelnBearbeiten::VokabelnSichern()
 {
-    if (m_liste->sichern(m_umgebung.speicher, m_lektion))
+    if (m_liste->sichern(m_umgebung.speicher, m_lektion, &m_umgebung.umbenennungen))
         return true;
     LektionsfehlerMelden(m_umgebung.dienste.meldungen, fehlernummer);
     return false;

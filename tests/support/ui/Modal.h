@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,16 @@ template<class T>
 T *Kind(QObject *eltern, const QString &name)
 {
     return eltern ? eltern->findChild<T *>(name) : nullptr;
+}
+
+// The same, and a missing child fails the test where it was asked for.
+template<class T>
+T *MussKind(QObject *eltern, const QString &name, const char *datei = __builtin_FILE(), int zeile = __builtin_LINE())
+{
+    T *k = Kind<T>(eltern, name);
+    if (!k)
+        QTest::qFail(qPrintable(QStringLiteral("Kein Kind ") + name), datei, zeile);
+    return k;
 }
 
 // The names of the top-level windows still shown; a widget test ends with none.
