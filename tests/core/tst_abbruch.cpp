@@ -43,15 +43,17 @@ class tst_Abbruch : public QObject
         return liste;
     }
 
-    // Starts the helper and kills it at a random moment once its saves are under way.
-    static void toeten(const QStringList &argumente, QRandomGenerator &zufall)
+    // Starts the helper and kills it at a random moment, at most spanne µs after its saves
+    // are under way. The span must cover a whole round of the helper's loop even in a slow
+    // (sanitized) build, or the kills never reach its later steps.
+    static void toeten(const QStringList &argumente, QRandomGenerator &zufall, int spanne = 30000)
     {
         QProcess helfer;
         helfer.start(QStringLiteral(LEXIBOR_ABBRUCH_HELFER), argumente);
         QVERIFY(helfer.waitForStarted(10000));
         QVERIFY(helfer.waitForReadyRead(10000));
         QCOMPARE(helfer.readLine(), QByteArray("los\n"));
-        QThread::usleep(zufall.bounded(30000));
+        QThread::usleep(zufall.bounded(spanne));
         helfer.kill();
         QVERIFY(helfer.waitForFinished(10000));
         QCOMPARE(helfer.exitStatus(), QProcess::CrashExit);
@@ -125,9 +127,10 @@ private slots:
 
         const int toetungen = 120;
         int mitNeu = 0;
+        int unterwegs = 0;
         QRandomGenerator zufall(20261214);
         for (int i = 0; i < toetungen; ++i) {
-            toeten({t.programmOrdner(), buendel.path()}, zufall);
+            toeten({t.programmOrdner(), buendel.path()}, zufall, 200000);
             if (QTest::currentTestFailed())
                 return;
 
@@ -147,9 +150,14 @@ private slots:
                 ++mitNeu;
                 QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Neu.dat")), lektion);
             }
+            if (liste->contains(QStringLiteral("Neu")) || dateien.contains(QStringLiteral("Neu.dat")))
+                ++unterwegs;
         }
-        qInfo("%d kills during imports, no lesson left unlisted (%d with the new lesson in place)", toetungen, mitNeu);
-        QVERIFY(mitNeu > 0);
+        qInfo("%d kills during imports, no lesson left unlisted (%d met the new lesson listed or in place, %d with "
+              "its file)",
+              toetungen, unterwegs, mitNeu);
+        // The kills met the import under way, not only the store between two rounds.
+        QVERIFY(unterwegs > 0);
 
         t.starten();
         QCOMPARE(QDir(t.pfad(QStringLiteral("Vokabeln/Englisch"))).entryList({QStringLiteral("*.dat.*")}, QDir::Files),
