@@ -8,6 +8,7 @@
 //
 // Needs grep on the PATH. The store generator needs the dictionary of Debian's package
 // trans-de-en (apt-get install trans-de-en), read at generation time only.
+#include "Grep.h"
 #include "Testdienste.h"
 #include "core/Vokabelspeicher.h"
 #include "search/Suchlauf.h"
@@ -20,23 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-double grepZeit(const QString &ordner)
-{
-    QProcess grep;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    grep.setProcessEnvironment(umgebung);
-    grep.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer uhr;
-    uhr.start();
-    grep.start(QStringLiteral("grep"), {"-r", "-c", "-F", "-i", "haus", ordner});
-    grep.waitForFinished(-1);
-    const double zeit = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
-    if (grep.exitStatus() != QProcess::NormalExit || grep.exitCode() > 1)
-        std::fprintf(stderr, "grep ist gescheitert\n");
-    return zeit;
-}
 
 struct Suchergebnis
 {

@@ -7,33 +7,18 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtUhr.h"
 #include "platform/qt/Sperrdatei.h"
+#include "shell/Anwendung.h"
 #include "shell/frmHaupt.h"
 #include "shell/frmSplash.h"
-#include "widgets/Bilder.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Lexibor"));
-    QApplication::setApplicationName(Programmtitel());
-    QApplication::setApplicationVersion(Programmversion());
-    QApplication::setWindowIcon(Symbolbild(Bild::Programm));
-    // Every window quits through the main window's closing, not through the splash going.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // The program speaks German whatever the system's language, Qt's own dialogs too.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    AnwendungEinrichten();
 
     QtMeldungen meldungen;
     Sperrdatei instanz;

@@ -164,19 +164,9 @@ void SchreibzielfabrikSetzen(Schreibzielfabrik f)
 QStringList zerlegen(QByteArrayView inhalt)
 {
     QStringList zeilen;
-    qsizetype anfang = 0;
-    const qsizetype ende = inhalt.size();
-    while (anfang < ende) {
-        qsizetype lf = inhalt.indexOf('\n', anfang);
-        const bool letzte = lf < 0;
-        if (letzte)
-            lf = ende;
-        qsizetype zeilenende = lf;
-        if (zeilenende > anfang && inhalt.at(zeilenende - 1) == '\r')
-            --zeilenende;
-        zeilen.append(Windows1252::dekodieren(inhalt.sliced(anfang, zeilenende - anfang)));
-        anfang = lf + 1;
-    }
+    zeilenDurchlaufen(inhalt, [&](qsizetype anfang, qsizetype laenge) {
+        zeilen.append(Windows1252::dekodieren(inhalt.sliced(anfang, laenge)));
+    });
     return zeilen;
 }
 
@@ -206,15 +196,26 @@ std::optional<QByteArray> bytesLesen(const QString &pfad, qint64 grenze, Lesefeh
     if (info.size() > grenze)
         return scheitern(Lesefehler::ZuGross);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return scheitern(Lesefehler::NichtLesbar);
-    // The file may have grown since it was looked at: never more than the limit.
-    const QByteArray inhalt = datei.read(grenze + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return scheitern(Lesefehler::NichtLesbar);
-    if (inhalt.size() > grenze)
-        return scheitern(Lesefehler::ZuGross);
-    return inhalt;
+    // Room for what the file held when it was looked at and one byte more, which only a
+    // file that has grown since fills; such a file is read on in growing steps, and never
+    // more than one byte beyond the limit.
+    QByteArray inhalt;
+    qint64 platz = info.size() + 1;
+    for (;;) {
+        const qsizetype alt = inhalt.size();
+        inhalt.resize(alt + static_cast<qsizetype>(platz));
+        const qint64 gelesen = datei.read(inhalt.data() + alt, platz);
+        if (gelesen < 0)
+            return scheitern(Lesefehler::NichtLesbar);
+        inhalt.resize(alt + static_cast<qsizetype>(gelesen));
+        if (inhalt.size() > grenze)
+            return scheitern(Lesefehler::ZuGross);
+        if (gelesen == 0)
+            return inhalt;
+        platz = std::min<qint64>(std::max<qint64>(inhalt.size(), 64 * 1024), grenze + 1 - inhalt.size());
+    }
 }
 
 std::optional<QByteArray> kodieren(const QStringList &zeilen)

@@ -38,9 +38,30 @@ enum class Lesefehler {
 // file or holds more bytes than grenze.
 std::optional<QStringList> lesen(const QString &pfad, qint64 grenze = hoechstgroesseTextdatei,
                                  Lesefehler *fehler = nullptr);
-// The bytes of the file as they stand, on the same terms.
+// The bytes of the file as they stand, under the same rules as lesen. Only what the file
+// holds is read and kept, however high the limit.
 std::optional<QByteArray> bytesLesen(const QString &pfad, qint64 grenze = hoechstgroesseTextdatei,
                                      Lesefehler *fehler = nullptr);
+
+// Calls zeile(anfang, laenge) for every line of the bytes in order, with the place and
+// length of the line without its line end: the split lesen makes, for readers that keep
+// the bytes and decode a line only when it is needed.
+template<class Zeile>
+void zeilenDurchlaufen(QByteArrayView inhalt, Zeile &&zeile)
+{
+    qsizetype anfang = 0;
+    const qsizetype ende = inhalt.size();
+    while (anfang < ende) {
+        qsizetype lf = inhalt.indexOf('\n', anfang);
+        if (lf < 0)
+            lf = ende;
+        qsizetype zeilenende = lf;
+        if (zeilenende > anfang && inhalt.at(zeilenende - 1) == '\r')
+            --zeilenende;
+        zeile(anfang, zeilenende - anfang);
+        anfang = lf + 1;
+    }
+}
 
 // The lines of bytes as lesen splits a file.
 QStringList zerlegen(QByteArrayView inhalt);

@@ -2,10 +2,13 @@
 
 #include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"
+#include "core/Windows1252.h"
 #include "core/Zeilen.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString ProtokollZeile(const Protokolleintrag &e)
 {
@@ -29,18 +32,47 @@ bool ProtokollAnhaengen(const QString &pfad, const Protokolleintrag &eintrag)
     return Textdatei::anhaengen(pfad, {ProtokollZeile(eintrag)});
 }
 
-std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad)
+std::optional<QByteArray> protokollBytesLesen(const QString &pfad)
 {
     if (!QFileInfo::exists(pfad))
-        return QList<QStringList>();
-    const auto zeilen = Textdatei::lesen(pfad);
-    if (!zeilen)
+        return QByteArray();
+    return Textdatei::bytesLesen(pfad);
+}
+
+QList<Protokollzeile> protokollZeilen(QByteArrayView inhalt)
+{
+    QList<Protokollzeile> zeilen;
+    Textdatei::zeilenDurchlaufen(inhalt, [&](qsizetype anfang, qsizetype laenge) {
+        const QByteArrayView zeile = inhalt.sliced(anfang, laenge);
+        // Blank as IstLeer sees it: nothing but blanks.
+        if (!std::all_of(zeile.begin(), zeile.end(), [](char c) { return c == ' '; }))
+            zeilen.append({static_cast<qint32>(anfang), static_cast<qint32>(laenge)});
+    });
+    return zeilen;
+}
+
+QString protokollFeld(QByteArrayView inhalt, Protokollzeile zeile, int feld)
+{
+    QByteArrayView rest = inhalt.sliced(zeile.anfang, zeile.laenge);
+    for (int i = 0; i < feld; ++i) {
+        const qsizetype trenner = rest.indexOf('@');
+        if (trenner < 0)
+            return {};
+        rest = rest.sliced(trenner + 1);
+    }
+    const qsizetype trenner = rest.indexOf('@');
+    return Windows1252::dekodieren(trenner < 0 ? rest : rest.first(trenner));
+}
+
+std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad)
+{
+    const auto inhalt = protokollBytesLesen(pfad);
+    if (!inhalt)
         return std::nullopt;
     QList<QStringList> zeilenfelder;
-    for (const QString &zeile : *zeilen) {
-        if (!IstLeer(zeile))
-            zeilenfelder.append(ZeileZerlegen(zeile));
-    }
+    for (const Protokollzeile &zeile : protokollZeilen(*inhalt))
+        zeilenfelder.append(
+            ZeileZerlegen(Windows1252::dekodieren(QByteArrayView(*inhalt).sliced(zeile.anfang, zeile.laenge))));
     return zeilenfelder;
 }
 

@@ -1,7 +1,5 @@
 #include "testing/Protokollmodell.h"
 
-#include "testing/Protokoll.h"
-
 Protokollmodell::Protokollmodell(QObject *parent)
     : SortierbaresModell(parent)
 {
@@ -17,16 +15,11 @@ QStringList Protokollmodell::Spaltentitel()
 
 bool Protokollmodell::laden(const QString &pfad)
 {
-    auto zeilen = ProtokollLesen(pfad);
+    auto inhalt = protokollBytesLesen(pfad);
     beginResetModel();
-    m_gelesen = zeilen.has_value();
-    m_zeilen.clear();
-    if (zeilen) {
-        m_zeilen = std::move(*zeilen);
-        // A line edited by hand may have fewer or more fields than the twelve columns.
-        for (QStringList &felder : m_zeilen)
-            felder.resize(protokollfelder);
-    }
+    m_gelesen = inhalt.has_value();
+    m_inhalt = inhalt.value_or(QByteArray());
+    m_zeilen = protokollZeilen(m_inhalt);
     endResetModel();
     return m_gelesen;
 }
@@ -42,6 +35,7 @@ void Protokollmodell::leeren()
 {
     beginResetModel();
     m_zeilen.clear();
+    m_inhalt.clear();
     endResetModel();
 }
 
@@ -61,7 +55,8 @@ QVariant Protokollmodell::data(const QModelIndex &index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return m_zeilen.at(index.row()).at(index.column());
+    // A line edited by hand may have fewer or more fields than the twelve columns.
+    return protokollFeld(m_inhalt, m_zeilen.at(index.row()), index.column());
 }
 
 QVariant Protokollmodell::headerData(int section, Qt::Orientation orientation, int role) const
@@ -77,8 +72,8 @@ void Protokollmodell::sort(int column, Qt::SortOrder order)
         return;
     QStringList texte;
     texte.reserve(m_zeilen.size());
-    for (const QStringList &felder : std::as_const(m_zeilen))
-        texte.append(felder.at(column));
+    for (const Protokollzeile &zeile : std::as_const(m_zeilen))
+        texte.append(protokollFeld(m_inhalt, zeile, column));
     zeilenSortieren(m_zeilen, texte, order);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Sortierung.h"
+#include "testing/Protokoll.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -10,7 +12,8 @@ class Vokabelspeicher;
 // The rows of the test log as the log viewer lists them: one row per non-blank line,
 // twelve columns. Sorting compares the columns' texts (deutscheSortierung), so "10" comes
 // before "9" and dates sort by their day. One direction serves all columns and turns over
-// with every sort; it starts ascending, so the first sort is descending.
+// with every sort; it starts ascending, so the first sort is descending. The log is kept as
+// its bytes; a cell's text is made when the view asks for it.
 class Protokollmodell : public SortierbaresModell
 {
     Q_OBJECT
@@ -41,7 +44,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    QList<QStringList> m_zeilen;
+    QByteArray m_inhalt;
+    QList<Protokollzeile> m_zeilen;
     Qt::SortOrder m_richtung = Qt::AscendingOrder;
     bool m_gelesen = true;
 };

@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(Textdatei::lesen(pfad).value_or(QStringList{"<fehlt>"}), zeilen);
     }
 
+    // The limit only refuses: a small file is read whatever the limit, without making
+    // room for the limit first (a reader with a terabyte limit once asked for a terabyte).
+    void grenzeIstNurEineGrenze()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("klein.dat"));
+        schreibeRoh(pfad, "eins\r\nzwei\r\n");
+        const qint64 terabyte = qint64(1) << 40;
+        QCOMPARE(Textdatei::bytesLesen(pfad, terabyte).value_or("<fehlt>"), QByteArray("eins\r\nzwei\r\n"));
+        QCOMPARE(Textdatei::lesen(pfad, terabyte).value_or(QStringList{}), (QStringList{"eins", "zwei"}));
+        Textdatei::Lesefehler fehler{};
+        QVERIFY(!Textdatei::bytesLesen(pfad, 11, &fehler));
+        QCOMPARE(fehler, Textdatei::Lesefehler::ZuGross);
+        QCOMPARE(Textdatei::bytesLesen(pfad, 12).value_or("<fehlt>").size(), 12);
+    }
+
     void sehrLangeZeileUndFremdeBytes()
     {
         QTemporaryDir ordner;

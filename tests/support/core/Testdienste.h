@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Antworten.h"
+#include "platform/Dienste.h"
 #include "platform/Drucker.h"
 #include "platform/Einstellungsspeicher.h"
 #include "platform/Einzelinstanz.h"
@@ -174,4 +175,20 @@ public:
 
 private:
     Antwortverteiler &m_verteiler;
+};
+
+// Every service's double in one place, for code that builds its Umgebung on a folder of
+// its own (Testumgebung makes a temporary one).
+struct Testdoppel
+{
+    TestMeldungen meldungen;
+    TestEinstellungsspeicher einstellungsspeicher;
+    TestUhr uhr;
+    TestZufall zufall;
+    TestDrucker drucker;
+    TestHilfe hilfe;
+    TestShell shell;
+    TestOrdnerwahl ordnerwahl;
+
+    Dienste dienste() { return {meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl}; }
 };
