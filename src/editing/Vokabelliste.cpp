@@ -180,3 +180,13 @@ void Vokabelliste::dateitexteMerken()
     for (const Zeile &z : std::as_const(m_zeilen))
         m_dateitexte.insert(dateitext(z.gesichert));
 }
+
+int Vokabelliste::zeileMitSeite(const QString &seite) const
+{
+    for (int i = 0; i < anzahl(); ++i) {
+        const Vokabel &v = m_zeilen.at(i).vokabel;
+        if (v.deutsch == seite || v.fremd == seite)
+            return i;
+    }
+    return -1;
+}

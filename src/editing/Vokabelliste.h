@@ -66,6 +66,8 @@ public:
                  const Umbenennungsverteiler *umbenennungen = nullptr);
 
     QString text(int zeile, int spalte) const;
+    // The first row whose German or foreign side is the text; -1 when there is none.
+    int zeileMitSeite(const QString &seite) const;
 
 private:
     struct Zeile

@@ -3,8 +3,11 @@
 #include "core/Textdatei.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
+#include "platform/Meldungen.h"
 #include "practice/Zufallszahl.h"
 #include "testing/Abfrage.h"
+
+#include <algorithm>
 
 Auswahlsitzung::Auswahlsitzung(Umgebung &umgebung)
     : m_umgebung(umgebung)
@@ -129,4 +132,15 @@ bool Auswahlsitzung::Weiter()
     ++m_aktuelleNr;
     AuswahlAnzeigen();
     return true;
+}
+
+QString Auswahlsitzung::Zusammenfassung() const
+{
+    const int beantwortet = m_richtig + m_falsch;
+    // Rounded half up (2 of 3 is 67 %), but a run with a mistake never shows 100 %.
+    const int prozent = beantwortet > 0 ? (200 * m_richtig + beantwortet) / (2 * beantwortet) : 0;
+    const int anteil = m_falsch > 0 ? std::min(prozent, 99) : prozent;
+    return Zeilen({QStringLiteral("Du hast alle %1 Vokabeln der Lektion beantwortet.").arg(Gesamtzahl()), QString(),
+                   QStringLiteral("Richtig: %1").arg(m_richtig), QStringLiteral("Falsch: %1").arg(m_falsch),
+                   QStringLiteral("Anteil richtig: %1 %").arg(anteil)});
 }

@@ -52,6 +52,10 @@ public:
     // Moves to the next entry and draws its options; false when that was the last.
     bool Weiter();
 
+    // What the learner is told when the last entry is judged: how many of the lesson's
+    // entries he chose right and wrong, and the share of right ones in whole percent.
+    QString Zusammenfassung() const;
+
 private:
     Umgebung &m_umgebung;
     QStringList m_fragen;

@@ -2,6 +2,7 @@
 
 #include "core/Programm.h"
 #include "core/Umgebung.h"
+#include "core/Vokabelstelle.h"
 #include "core/ui/Einstieg.h"
 #include "editing/ui/Einstieg.h"
 #include "exchange/ui/Einstieg.h"
@@ -80,7 +81,12 @@ const Befehlszeile befehle[] = {
     {.befehl = Befehl::VokabelnSuchen, .menue = Menue::Vokabeln, .trennerDavor = true, .text = "&Suchen",
      .name = "mnuVokabelnSuchen", .kurz = QKeyCombination(Qt::Key_F3),
      .knopf = {"VokabelnSuchen", "Vokabeln suchen", Bild::VokabelnSuchen, 22},
-     .oeffnen = [](frmHaupt &h) { SucheOeffnen(h.umgebung(), &h); }},
+     .oeffnen =
+         [](frmHaupt &h) {
+             SucheOeffnen(h.umgebung(), &h, [&h](const Vokabelstelle &stelle, QWidget *eltern) {
+                 VokabelZeigen(h.umgebung(), eltern, stelle);
+             });
+         }},
 
     {.befehl = Befehl::EinstellungenAendern, .menue = Menue::Einstellungen, .text = "&Ändern",
      .name = "mnuEinstellungenÄndern",

@@ -10,6 +10,7 @@
 #include "shell/Befehlstasten.h"
 #include "shell/Listenfelder.h"
 #include "widgets/Bilder.h"
+#include "widgets/Fenstergroesse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@
 
 frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_umgebung(umgebung)
     , m_lernplan(new Lernplan(umgebung, this))
 {
@@ -83,7 +84,7 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     m_panelLektionen = new QLabel(this);
     m_panelLektionen->setObjectName(QStringLiteral("Panel2"));
     statusBar()->setObjectName(QStringLiteral("Statusleiste"));
-    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setSizeGripEnabled(true);
     statusBar()->addWidget(m_panelSprachen, 1);
     statusBar()->addWidget(m_panelLektionen, 1);
     // A plain label, so a screen reader reads its text as it stands.
@@ -130,7 +131,8 @@ frmHaupt::frmHaupt(Umgebung &umgebung, QWidget *parent)
     auswahlUebernehmen(m_lstSprachen, katalog.sprachen());
     auswahlUebernehmen(m_lstLektionen, katalog.lektionen());
 
-    setFixedSize(sizeHint());
+    // The lists grow with the window; its size is remembered.
+    Fenstergroesse::einrichten(*this, umgebung.dienste.einstellungsspeicher);
 }
 
 QGroupBox *frmHaupt::listenrahmen(const QString &titel, Auswahlfeld *&feld, Katalogansicht *&liste,

@@ -1,6 +1,7 @@
 #include "widgets/Dialog.h"
 
 #include "platform/Hilfe.h"
+#include "widgets/Fenstergroesse.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -65,11 +66,25 @@ void Dialog::reject()
         m_abbrechenKnopf->click();
 }
 
+void Dialog::groesseVeraenderbar(Einstellungsspeicher &speicher)
+{
+    m_groessenspeicher = &speicher;
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
+}
+
 void Dialog::setVisible(bool sichtbar)
 {
-    // Fixed size, settled before QDialog centres itself over its owner.
-    if (sichtbar && layout())
+    // The size is settled before QDialog centres itself over its owner: fixed, or the
+    // remembered one of a resizable list window.
+    if (sichtbar && m_groessenspeicher) {
+        if (!m_groesseEingerichtet) {
+            m_groesseEingerichtet = true;
+            Fenstergroesse::einrichten(*this, *m_groessenspeicher);
+        }
+    } else if (sichtbar && layout()) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
     QDialog::setVisible(sichtbar);
     qCDebug(fensterprotokoll, "%s %s", qUtf8Printable(objectName()), sichtbar ? "gezeigt" : "geschlossen");
 }

@@ -4,14 +4,14 @@
 
 class QAbstractButton;
 class QPushButton;
+class Einstellungsspeicher;
 class Hilfe;
 class QKeyEvent;
 
-// The frame every dialog of the program shares: fixed size, centred over its owner,
-// modal, no close box. Escape presses the dialog's cancel button and does nothing in a
-// dialog that has none. F1 presses the dialog's "&Hilfe" button (the one hilfeKnopf()
-// made, or a button named "btnHilfe"), so it opens the same help topic; in a dialog
-// without one it does nothing.
+// The frame every dialog of the program shares: fixed size (a list window may be made
+// resizable), centred over its owner, modal, no close box. Escape presses the dialog's cancel button and does nothing
+// in a dialog that has none. F1 presses the dialog's "&Hilfe" button (the one hilfeKnopf() made, or a button named
+// "btnHilfe"), so it opens the same help topic; in a dialog without one it does nothing.
 class Dialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +24,10 @@ public:
 
     // A "&Hilfe" button that opens the given help topic.
     QPushButton *hilfeKnopf(Hilfe &hilfe, int kontext);
+
+    // Makes a list window resizable from its layout's size upwards, with a size grip, and
+    // has its size remembered (Fenstergroesse). Call it in the constructor.
+    void groesseVeraenderbar(Einstellungsspeicher &speicher);
 
     // Closes the dialog with the given result (the buttons use this, not reject()).
     void schliessen(int ergebnis = QDialog::Rejected) { QDialog::done(ergebnis); }
@@ -41,4 +45,6 @@ private:
 
     QAbstractButton *m_abbrechenKnopf = nullptr;
     QAbstractButton *m_hilfeKnopf = nullptr;
+    Einstellungsspeicher *m_groessenspeicher = nullptr;
+    bool m_groesseEingerichtet = false;
 };

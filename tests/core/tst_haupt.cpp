@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 // The main window driven by its object names: lists, status bar, type-to-select,
 // and every command's prerequisite check with its messages and offers.
@@ -852,6 +853,133 @@ private slots:
         QTest::keyClick(f.liste(QStringLiteral("lstSprachen")), Qt::Key_Return);
         QCOMPARE(f.t.meldungen.boxen.size(), 1);
         QCOMPARE(f.t.meldungen.letzte().titel, QStringLiteral("Sprache anlegen ?"));
+    }
+
+    void hauptfensterWaechstUndMerktSichDieGroesse()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.oeffnen();
+        const QSize anfang = f.haupt->size();
+        const QSize liste = f.liste(QStringLiteral("lstLektionen"))->size();
+        f.haupt->resize(anfang + QSize(300, 200));
+        QCOMPARE(f.haupt->size(), anfang + QSize(300, 200));
+        // The lists take what the window grows by.
+        QVERIFY(f.liste(QStringLiteral("lstLektionen"))->width() >= liste.width() + 100);
+        QVERIFY(f.liste(QStringLiteral("lstLektionen"))->height() >= liste.height() + 150);
+        // Never smaller than its layout asks for.
+        f.haupt->resize(100, 100);
+        QCOMPARE(f.haupt->size(), anfang);
+        f.haupt->resize(anfang + QSize(120, 80));
+        f.aktion(QStringLiteral("mnuBeenden"));
+        const QString gemerkt = QStringLiteral("%1x%2").arg(anfang.width() + 120).arg(anfang.height() + 80);
+        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Fenster/frmHaupt")), gemerkt);
+
+        // The next window opens at the remembered size; a damaged one is passed over.
+        frmHaupt wieder(f.t.umgebung());
+        QCOMPARE(wieder.size(), anfang + QSize(120, 80));
+        f.t.einstellungsspeicher.werte.insert(QStringLiteral("Fenster/frmHaupt"), QStringLiteral("breit"));
+        QCOMPARE(frmHaupt(f.t.umgebung()).size(), anfang);
+        f.t.einstellungsspeicher.werte.insert(QStringLiteral("Fenster/frmHaupt"), QStringLiteral("20x-5"));
+        QCOMPARE(frmHaupt(f.t.umgebung()).size(), anfang);
+    }
+
+    void listenfensterMerkenSichDieGroesse_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("Vokabeleditor") << "mnuVokabelnBearbeiten"
+                                       << "frmVokabelnBearbeiten"
+                                       << "lstVokabeln";
+        QTest::newRow("Protokoll") << "mnuProtokollEinsehen"
+                                   << "frmProtokoll"
+                                   << "lstProtokoll";
+    }
+    void listenfensterMerkenSichDieGroesse()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
+        QFETCH(QString, liste);
+        Fenster f;
+        f.t.sprachen({"Englisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("L1"), Testumgebung::vokabeln(3));
+        f.t.dateiSchreiben(QStringLiteral("Protokoll.lst"),
+                           Testumgebung::datei({"Anna@Englisch@L1@3@3@0@100@1@x@y@z@w"}));
+        f.oeffnen();
+        QSize anfang;
+        for (int runde = 0; runde < 2; ++runde) {
+            Modal m(fenster, [&](QWidget *d) {
+                auto *ansicht = MussKind<QAbstractItemView>(d, liste);
+                if (runde == 0) {
+                    anfang = d->size();
+                    QVERIFY(d->minimumSize() != d->maximumSize());
+                    const int hoehe = ansicht->height();
+                    d->resize(anfang + QSize(0, 80));
+                    QCOMPARE(d->size(), anfang + QSize(0, 80));
+                    QVERIFY(ansicht->height() >= hoehe + 60);
+                } else {
+                    QCOMPARE(d->size(), anfang + QSize(0, 80));
+                }
+                QTest::keyClick(ansicht, Qt::Key_Escape);
+            });
+            f.aktion(befehl);
+            QVERIFY(m.ausgefuehrt());
+        }
+        QCOMPARE(f.t.einstellungsspeicher.werte.value(QStringLiteral("Fenster/") + fenster),
+                 QStringLiteral("%1x%2").arg(anfang.width()).arg(anfang.height() + 80));
+    }
+
+    void doppelklickAufTrefferZeigtDieVokabel()
+    {
+        // F3, "haus", Enter; a double click on the Spanish hit opens the vocabulary editor of
+        // its lesson with the entry selected, over the results, which stay open.
+        Fenster f;
+        f.t.sprachen({"Englisch", "Spanisch"});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("E1"), {{"Haus", "house"}});
+        f.t.lektion(QStringLiteral("Spanisch"), QStringLiteral("S1"), {{"Baum", "árbol"}});
+        f.t.lektion(QStringLiteral("Spanisch"), QStringLiteral("S2"), {{"Tisch", "mesa"}, {"Haus", "casa"}});
+        f.oeffnen();
+        f.t.umgebung().einstellungen.SuchenSuchenIn = QStringLiteral("Allen Sprachen");
+        QString auswahl;
+        QString lektion;
+        std::unique_ptr<Modal> ergebnisse;
+        std::unique_ptr<Modal> editor;
+        Modal suche(QStringLiteral("frmSuchen"), [&](QWidget *d) {
+            ergebnisse = std::make_unique<Modal>(QStringLiteral("frmSuchergebnisse"), [&](QWidget *e) {
+                auto *treffer = MussKind<QTreeView>(e, QStringLiteral("lstVokabeln"));
+                const QModelIndex casa = treffer->model()->index(1, 1);
+                QCOMPARE(casa.data().toString(), QStringLiteral("casa"));
+                editor = std::make_unique<Modal>(QStringLiteral("frmVokabelnBearbeiten"), [&](QWidget *v) {
+                    QCOMPARE(v->parentWidget(), e);
+                    auto *liste = MussKind<QTreeView>(v, QStringLiteral("lstVokabeln"));
+                    const QModelIndex aktuell = liste->currentIndex();
+                    auswahl = liste->model()->index(aktuell.row(), 1).data().toString() + QLatin1Char('@')
+                              + liste->model()->index(aktuell.row(), 2).data().toString();
+                    lektion = MussKind<QLabel>(v, QStringLiteral("lblLektion"))->text();
+                    QTest::keyClick(liste, Qt::Key_Escape);
+                });
+                // A real double click: the first click, then the second.
+                const QPoint mitte = treffer->visualRect(casa).center();
+                QTest::mouseClick(treffer->viewport(), Qt::LeftButton, {}, mitte);
+                QTest::mouseDClick(treffer->viewport(), Qt::LeftButton, {}, mitte);
+                QVERIFY(editor->ausgefuehrt());
+                QVERIFY(e->isVisible());
+                f.t.meldungen.antworten = {Antwort::Ja};
+                MussKind<QPushButton>(e, QStringLiteral("btnOK"))->click();
+            });
+            auto *feld = MussKind<QLineEdit>(d, QStringLiteral("txtAusdruck"));
+            QTest::keyClicks(feld, QStringLiteral("haus"));
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+        f.aktion(QStringLiteral("mnuVokabelnSuchen"));
+        QVERIFY(suche.ausgefuehrt());
+        QVERIFY(ergebnisse && ergebnisse->ausgefuehrt());
+        QCOMPARE(auswahl, QStringLiteral("Haus@casa"));
+        QCOMPARE(lektion, QStringLiteral("S2"));
+        // The main window shows where the entry lives.
+        QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Spanisch"));
+        QCOMPARE(f.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("S2"));
     }
 
     void schliessenSchreibtDieEinstellungen()

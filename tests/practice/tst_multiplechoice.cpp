@@ -100,8 +100,52 @@ private slots:
             QVERIFY(m.ausgefuehrt());
             QCOMPARE(gefragt, 5);
         }
-        QVERIFY(t.meldungen.boxen.isEmpty());
+        // Each run ends with its summary, and nothing else was said.
+        QCOMPARE(t.meldungen.boxen.size(), 60);
+        QCOMPARE(t.meldungen.texte().count(t.meldungen.letzte().text), 60);
         QCOMPARE(t.meldungen.signaltoene, 0);
+    }
+
+    void zusammenfassungAmEnde_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("richtigBis"); // the first entries chosen right, the others wrong
+        QTest::addColumn<QString>("zahlen");
+        QTest::newRow("alle richtig") << 5 << 5 << "Richtig: 5\nFalsch: 0\nAnteil richtig: 100 %";
+        QTest::newRow("alle falsch") << 5 << 0 << "Richtig: 0\nFalsch: 5\nAnteil richtig: 0 %";
+        QTest::newRow("zwei Drittel aufgerundet") << 6 << 4 << "Richtig: 4\nFalsch: 2\nAnteil richtig: 67 %";
+        QTest::newRow("ein Fehler zeigt nie 100 %") << 201 << 200 << "Richtig: 200\nFalsch: 1\nAnteil richtig: 99 %";
+    }
+    void zusammenfassungAmEnde()
+    {
+        // The last judged entry brings a summary; the window is gone once it is read.
+        QFETCH(int, anzahl);
+        QFETCH(int, richtigBis);
+        QFETCH(QString, zahlen);
+        Testumgebung t;
+        vorbereiten(t, Testumgebung::vokabeln(anzahl));
+        t.umgebung().einstellungen.Muddled = 0;
+        t.umgebung().einstellungen.BerichtungsWindow = 0;
+        Modal m([&](QWidget *d) {
+            for (int k = 1; k <= anzahl; ++k) {
+                const QString frage = Kind<QLineEdit>(d, QStringLiteral("txtDeutsch"))->text();
+                const QString richtig = QString(frage).replace(QStringLiteral("deutsch"), QStringLiteral("fremd"));
+                const QStringList texte = optionen(d);
+                const int recht = static_cast<int>(texte.indexOf(richtig));
+                QRadioButton *gewaehlt = option(d, k <= richtigBis ? recht : (recht + 1) % 3);
+                gewaehlt->click();
+                QVERIFY(t.meldungen.boxen.isEmpty());
+                // Enter on the chosen option presses "&Überprüfen".
+                QTest::keyClick(gewaehlt, Qt::Key_Return);
+            }
+        });
+        MultipleChoiceOeffnen(t.umgebung(), nullptr);
+        QVERIFY(m.ausgefuehrt());
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        QCOMPARE(t.meldungen.letzte().titel, QStringLiteral("Multiple Choice"));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Information);
+        QCOMPARE(t.meldungen.letzte().text,
+                 QStringLiteral("Du hast alle %1 Vokabeln der Lektion beantwortet.\n\n").arg(anzahl) + zahlen);
     }
 
     void keineAuswahlIstFalsch_data()
@@ -214,7 +258,8 @@ private slots:
         QVERIFY(m.ausgefuehrt());
         QCOMPARE(e.AutoEingabenUeberpruefung, 0);
         QCOMPARE(Dateibaum(t.programmOrdner()), vorher);
-        QVERIFY(t.meldungen.boxen.isEmpty());
+        QCOMPARE(t.meldungen.texte(), QStringList{t.meldungen.letzte().text});
+        QVERIFY(t.meldungen.letzte().text.startsWith(QStringLiteral("Du hast alle 5 Vokabeln")));
     }
 
     void fremdspracheZuDeutschUndHilfe()

@@ -5,18 +5,21 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "search/Treffermodell.h"
 #include "search/ui/Einstieg.h"
 #include "search/ui/frmSuchen.h"
 #include "search/ui/frmSuchergebnisse.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeView>
 
 #include <memory>
@@ -323,6 +326,38 @@ private slots:
         frmSuchergebnisse ergebnisse(t.umgebung(), dialog.treffer(), dialog.kriterien());
         QCOMPARE(zeilen(&ergebnisse), (QStringList{"0001|house 0|Englisch|L0", "0002|house 1|Englisch|L1"}));
         QCOMPARE(t.meldungen.boxen.size(), 0);
+    }
+
+    void nummernspalteFasstDieHoechsteNummer_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("drei Treffer") << 3;
+        QTest::newRow("siebenstellig") << 1234567;
+    }
+    void nummernspalteFasstDieHoechsteNummer()
+    {
+        // "Nr." shows the highest number whole, not cut to "12345…".
+        QFETCH(int, anzahl);
+        Testumgebung t;
+        Suchtreffer treffer;
+        treffer.lektionenSetzen({{QStringLiteral("Englisch"), QStringLiteral("L1")}});
+        for (int i = 0; i < anzahl; ++i)
+            treffer.anhaengen("house", 0);
+        Suchkriterien kriterien;
+        kriterien.ausdruck = QStringLiteral("haus");
+        frmSuchergebnisse ergebnisse(t.umgebung(), treffer, kriterien);
+        ergebnisse.show();
+        auto *liste = Kind<QTreeView>(&ergebnisse, QStringLiteral("lstVokabeln"));
+        const QModelIndex letzte = liste->model()->index(anzahl - 1, Treffermodell::Nr);
+        liste->scrollTo(letzte);
+        const QString nummer = letzte.data().toString();
+        QCOMPARE(nummer.size(), std::max<qsizetype>(4, QString::number(anzahl).size()));
+        // What the item delegate leaves for the text: the cell less a margin on each side.
+        const int rand = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
+        const int platz = liste->header()->sectionSize(Treffermodell::Nr) - 2 * rand;
+        QCOMPARE(liste->fontMetrics().elidedText(nummer, Qt::ElideRight, platz), nummer);
+        QCOMPARE(liste->visualRect(letzte).width(), liste->header()->sectionSize(Treffermodell::Nr));
+        ergebnisse.hide();
     }
 
     void nichtDurchsuchteLektionenGemeldet()

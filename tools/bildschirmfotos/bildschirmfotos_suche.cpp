@@ -39,16 +39,8 @@ int main(int argc, char *argv[])
     }
     const QString ziel = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(ziel);
-    TestMeldungen meldungen;
-    TestEinstellungsspeicher einstellungsspeicher;
-    TestUhr uhr;
-    TestZufall zufall;
-    TestDrucker drucker;
-    TestHilfe hilfe;
-    TestShell shell;
-    TestOrdnerwahl ordnerwahl;
-    Umgebung umgebung(QString::fromLocal8Bit(argv[1]),
-                      Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
+    Testdoppel doppel;
+    Umgebung umgebung(QString::fromLocal8Bit(argv[1]), doppel.dienste());
     StartAusfuehren(umgebung);
 
     frmSuchen suchen(umgebung);
@@ -72,7 +64,7 @@ int main(int argc, char *argv[])
     liste->scrollToBottom();
     speichern(ergebnisse, ziel + QStringLiteral("/suchergebnisse-ende.png"));
     std::printf("%lld Treffer\n", static_cast<long long>(suchen.treffer().anzahl()));
-    for (const auto &box : meldungen.boxen)
+    for (const auto &box : doppel.meldungen.boxen)
         std::printf("Meldung: %s | %s\n", qPrintable(box.titel), qPrintable(box.text));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 class QWidget;
 class Umgebung;
+struct Vokabelstelle;
 
 // The windows of the editing subsystem that the shell opens.
 
@@ -15,3 +16,6 @@ void LektionenBearbeitenOeffnen(Umgebung &umgebung, QWidget *eltern);
 void VokabelnEintragenOeffnen(Umgebung &umgebung, QWidget *eltern);
 // The vocabulary editor for the selected lesson.
 void VokabelnBearbeitenOeffnen(Umgebung &umgebung, QWidget *eltern);
+// Selects the entry's language and lesson in the catalogue and opens the vocabulary
+// editor with the entry selected; a language or lesson that is gone is reported.
+void VokabelZeigen(Umgebung &umgebung, QWidget *eltern, const Vokabelstelle &stelle);

@@ -56,7 +56,7 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     m_lstVokabeln->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstVokabeln->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstVokabeln->setTextElideMode(Qt::ElideRight);
-    m_lstVokabeln->setFixedSize(560, 260);
+    m_lstVokabeln->setMinimumSize(560, 260);
     QHeaderView *kopf = m_lstVokabeln->header();
     kopf->setSectionsClickable(true);
     kopf->setSectionsMovable(false);
@@ -110,6 +110,7 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     setTabOrder(btnDrucken, btnOK);
     setTabOrder(btnOK, btnAbbrechen);
     setTabOrder(btnAbbrechen, hilfe);
+    groesseVeraenderbar(umgebung.dienste.einstellungsspeicher);
 }
 
 int frmVokabelnBearbeiten::exec()
@@ -122,7 +123,7 @@ void frmVokabelnBearbeiten::laden()
 {
     m_lblLektion->setText(m_lektion);
     const bool geladen = m_liste->laden(m_umgebung.speicher, m_lektion);
-    zeileWaehlen(0);
+    zeileWaehlen(m_vorwahl.isNull() ? 0 : std::max(0, m_liste->zeileMitSeite(m_vorwahl)));
     if (!geladen)
         LektionsfehlerMelden(m_umgebung.dienste.meldungen, fehlernummer);
     // A list that lacks entries of the file stays as it is, so it can never replace the file.
@@ -137,6 +138,13 @@ void frmVokabelnBearbeiten::showEvent(QShowEvent *event)
 {
     Dialog::showEvent(event);
     spaltenbreitenSetzen();
+}
+
+void frmVokabelnBearbeiten::resizeEvent(QResizeEvent *event)
+{
+    Dialog::resizeEvent(event);
+    if (isVisible())
+        spaltenbreitenSetzen();
 }
 
 void frmVokabelnBearbeiten::spaltenbreitenSetzen()

@@ -23,9 +23,12 @@ public:
     int exec() override;
 
     Vokabelliste &liste() const { return *m_liste; }
+    // The entry with this side is selected once the lesson is loaded (else the first).
+    void vorwaehlen(const QString &seite) { m_vorwahl = seite; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void laden();
@@ -42,6 +45,7 @@ private:
     void spaltenbreitenSetzen();
 
     Umgebung &m_umgebung;
+    QString m_vorwahl;
     QString m_sprache;
     QString m_lektion;
     Vokabelliste *m_liste;

@@ -248,10 +248,12 @@ void frmMultipleChoice::AuswahlAuswerten()
         m_lblFalsch->setText(QString::number(m_sitzung.falsch()));
     }
     m_pruefend = false;
-    if (m_sitzung.Weiter())
+    if (m_sitzung.Weiter()) {
         auswahlAnzeigen();
-    else
-        schliessen(QDialog::Accepted);
+        return;
+    }
+    m_umgebung.dienste.meldungen.zeigen(m_sitzung.Zusammenfassung(), titel(), Symbol::Information);
+    schliessen(QDialog::Accepted);
 }
 
 bool frmMultipleChoice::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -11,10 +11,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,18 +52,26 @@ frmSuchergebnisse::frmSuchergebnisse(Umgebung &umgebung, const Suchtreffer &tref
     m_lstVokabeln->setAllColumnsShowFocus(true);
     m_lstVokabeln->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstVokabeln->setModel(m_modell);
-    m_lstVokabeln->setFixedSize(listenBreite, 300);
-    // The number column fits five digits; the other three share the rest.
+    m_lstVokabeln->setMinimumSize(listenBreite, 300);
+    // The number column fits the highest number (at least five digits); the other three
+    // share the rest, and what the window grows by.
     QHeaderView *kopf = m_lstVokabeln->header();
     kopf->setStretchLastSection(false);
-    const int nr = m_lstVokabeln->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12;
-    const int rest = (listenBreite - nr - 4 - m_lstVokabeln->verticalScrollBar()->sizeHint().width()) / 3;
+    const QString hoechste(std::max<qsizetype>(5, QString::number(m_modell->rowCount()).size()), QLatin1Char('0'));
+    const int nr = std::max(m_lstVokabeln->fontMetrics().horizontalAdvance(hoechste),
+                            kopf->fontMetrics().horizontalAdvance(QStringLiteral("Nr.")))
+                   + 16;
+    kopf->setSectionResizeMode(QHeaderView::Stretch);
+    kopf->setSectionResizeMode(Treffermodell::Nr, QHeaderView::Fixed);
     kopf->resizeSection(Treffermodell::Nr, nr);
-    kopf->resizeSection(Treffermodell::Bedeutung, rest);
-    kopf->resizeSection(Treffermodell::Sprache, rest);
-    kopf->resizeSection(Treffermodell::Lektion, rest);
     if (m_modell->rowCount() > 0)
         m_lstVokabeln->setCurrentIndex(m_modell->index(0, 0));
+    connect(m_lstVokabeln, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (!vokabelZeigen || !index.isValid())
+            return;
+        const auto text = [this, &index](int spalte) { return m_modell->index(index.row(), spalte).data().toString(); };
+        vokabelZeigen({text(Treffermodell::Sprache), text(Treffermodell::Lektion), text(Treffermodell::Bedeutung)});
+    });
 
     auto *lblGesucht = new QLabel(QStringLiteral("Gesucht wurden alle Wörter mit der Bedeutung:"), frame1);
     lblGesucht->setObjectName(QStringLiteral("lblGesucht"));
@@ -110,6 +119,7 @@ frmSuchergebnisse::frmSuchergebnisse(Umgebung &umgebung, const Suchtreffer &tref
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(oben);
     layout->addWidget(status);
+    groesseVeraenderbar(umgebung.dienste.einstellungsspeicher);
 }
 
 void frmSuchergebnisse::verlassen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Vokabelstelle.h"
 #include "search/Suchlauf.h"
 #include "widgets/Dialog.h"
 
@@ -10,8 +11,8 @@ class Treffermodell;
 class Umgebung;
 
 // "Suchergebnisse": the hits of a search as a report, one row per hit, with the two
-// criteria in the status bar. It only shows; it closes after the user confirms that
-// the list will be lost.
+// criteria in the status bar. It only shows; a double click on a hit hands its entry to
+// vokabelZeigen. It closes after the user confirms that the list will be lost.
 class frmSuchergebnisse : public Dialog
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ class frmSuchergebnisse : public Dialog
 public:
     frmSuchergebnisse(Umgebung &umgebung, const Suchtreffer &treffer, const Suchkriterien &kriterien,
                       QWidget *parent = nullptr);
+
+    std::function<void(const Vokabelstelle &)> vokabelZeigen;
 
 private:
     void verlassen();

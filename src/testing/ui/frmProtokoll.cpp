@@ -120,6 +120,8 @@ frmProtokoll::frmProtokoll(Umgebung &umgebung, QWidget *parent)
     layout->addWidget(rahmen);
     layout->addLayout(knoepfe);
 
+    groesseVeraenderbar(umgebung.dienste.einstellungsspeicher);
+
     if (!m_modell->laden(umgebung.speicher.protokollDatei()))
         umgebung.dienste.meldungen.zeigen(ioFehlerText, titel, Symbol::Fehler);
     anzahlZeigen();

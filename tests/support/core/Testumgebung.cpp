@@ -9,8 +9,7 @@
 
 Testumgebung::Testumgebung()
 {
-    m_umgebung = std::make_unique<Umgebung>(
-        m_ordner.path(), Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
+    m_umgebung = std::make_unique<Umgebung>(m_ordner.path(), dienste());
 }
 
 Testumgebung::~Testumgebung() = default;

@@ -13,7 +13,7 @@
 // A program folder in a temporary directory, the test doubles of every service and
 // the Umgebung built on them. The store is filled with the builders below, which write
 // the files as the program would (Windows-1252, CR LF, header line).
-class Testumgebung
+class Testumgebung : public Testdoppel
 {
 public:
     Testumgebung();
@@ -40,15 +40,6 @@ public:
 
     // Lines joined by CR LF, each ended by CR LF, in Windows-1252.
     static QByteArray datei(const QStringList &zeilen);
-
-    TestMeldungen meldungen;
-    TestEinstellungsspeicher einstellungsspeicher;
-    TestUhr uhr;
-    TestZufall zufall;
-    TestDrucker drucker;
-    TestHilfe hilfe;
-    TestShell shell;
-    TestOrdnerwahl ordnerwahl;
 
     Umgebung &umgebung() { return *m_umgebung; }
 
