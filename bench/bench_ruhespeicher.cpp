@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -85,6 +86,10 @@ int programm(const QString &programmOrdner)
     ruhen();
     if (!haupt.isVisible())
         return 1;
+#ifdef __GLIBC__
+    if (qEnvironmentVariableIsSet("RUHESPEICHER_TRIM"))
+        malloc_trim(0);
+#endif
     std::printf("%lld\n", static_cast<long long>(Speichermessung::belegtKiB()));
     return 0;
 }

@@ -10,11 +10,26 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
 const QString ioFehlerText = IoFehlertext();
+
+// "<name>.dat.XXXXXX" (six ASCII letters or digits): what an interrupted save leaves.
+bool istSicherungsrest(QStringView name)
+{
+    constexpr qsizetype zufall = 6;
+    const QLatin1StringView endung(".dat.");
+    if (name.size() < 1 + endung.size() + zufall || !name.chopped(zufall).endsWith(endung))
+        return false;
+    const QStringView rest = name.last(zufall);
+    return std::all_of(
+               rest.begin(), rest.end(),
+               [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); })
+           && !name.contains(u'\n');
+}
 
 // The entry of the folder named like the name: exactly, or else one that differs only in case.
 QString eintragAufloesen(const QString &ordner, const QString &name)
@@ -185,12 +200,11 @@ bool Vokabelspeicher::ListenDateiAnlegen(const QString &ordner, const QString &d
 
 void Vokabelspeicher::ResteEntfernen(const QString &ordner) const
 {
-    static const QRegularExpression rest(QStringLiteral("^.+\\.dat\\.[A-Za-z0-9]{6}$"));
     if (!imSpeicher(ordner))
         return;
     const QFileInfoList dateien = QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &datei : dateien) {
-        if (!datei.isSymLink() && rest.match(datei.fileName()).hasMatch())
+        if (!datei.isSymLink() && istSicherungsrest(datei.fileName()))
             QFile::remove(datei.absoluteFilePath());
     }
 }

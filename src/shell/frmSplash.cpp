@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -16,6 +17,7 @@ frmSplash::frmSplash(Umgebung &umgebung, frmHaupt &haupt)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_umgebung(umgebung)
     , m_haupt(haupt)
+    , m_hintergrund(new QLabel(this))
     , m_lblVersion(new QLabel(this))
     , m_timer1(new QTimer(this))
 {
@@ -23,9 +25,8 @@ frmSplash::frmSplash(Umgebung &umgebung, frmHaupt &haupt)
     setCursor(Qt::WaitCursor);
 
     const QPixmap bild = Bildchen(Bild::Splash);
-    auto *hintergrund = new QLabel(this);
-    hintergrund->setPixmap(bild);
-    hintergrund->resize(bild.size());
+    m_hintergrund->setPixmap(bild);
+    m_hintergrund->resize(bild.size());
     setFixedSize(bild.size());
 
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -61,6 +62,12 @@ void frmSplash::timer1Abgelaufen()
     // The main window appears before the splash goes, so the program never has no window.
     m_haupt.show();
     close();
+    // The splash is not seen again while the program runs: its picture and the pixels of
+    // its window are given back.
+    m_hintergrund->clear();
+    destroy();
+    // Pictures loaded by name stay in Qt's cache; those still shown keep their own copy.
+    QPixmapCache::clear();
 
     Einstellungsspeicher &speicher = m_umgebung.dienste.einstellungsspeicher;
     if (IstErsterStart(speicher)) {

@@ -26,6 +26,7 @@ private:
 
     Umgebung &m_umgebung;
     frmHaupt &m_haupt;
+    QLabel *m_hintergrund;
     QLabel *m_lblVersion;
     QTimer *m_timer1;
 };

@@ -45,6 +45,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +53,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -383,6 +385,28 @@ private slots:
         QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
         splash.timer()->stop();
         splash.close();
+    }
+
+    void splashGibtSeinenSpeicherZurueck()
+    {
+        // Once the main window is up, the splash keeps neither its window nor its picture.
+        Testumgebung t;
+        vorbereiten(t);
+        t.einstellungsspeicher.werte.insert(QStringLiteral("Abfrage/FirstStart"), QStringLiteral("No"));
+        t.einstellungsspeicher.werte.insert(QStringLiteral("Options/BenutzerDialog_zeigen"), QStringLiteral("0"));
+        frmHaupt haupt(t.umgebung());
+        frmSplash splash(t.umgebung(), haupt);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(splash.Start());
+        QVERIFY(QMetaObject::invokeMethod(splash.timer(), "timeout", Qt::DirectConnection));
+        QVERIFY(haupt.isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!splash.testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(splash.windowHandle(), nullptr);
+        for (const QLabel *bild : splash.findChildren<QLabel *>())
+            QVERIFY(bild->pixmap().isNull());
+        haupt.close();
     }
 
     void f1OeffnetDasHilfethema_data()
