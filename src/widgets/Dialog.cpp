@@ -58,6 +58,14 @@ QPushButton *Dialog::hilfeKnopf(Hilfe &hilfe, int kontext)
     return knopf;
 }
 
+void Dialog::veraenderlichMachen()
+{
+    m_veraenderlich = true;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
+}
+
 void Dialog::reject()
 {
     // Escape and the window manager's close request both land here.
@@ -68,7 +76,7 @@ void Dialog::reject()
 void Dialog::setVisible(bool sichtbar)
 {
     // Fixed size, settled before QDialog centres itself over its owner.
-    if (sichtbar && layout())
+    if (sichtbar && layout() && !m_veraenderlich)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     QDialog::setVisible(sichtbar);
     qCDebug(fensterprotokoll, "%s %s", qUtf8Printable(objectName()), sichtbar ? "gezeigt" : "geschlossen");

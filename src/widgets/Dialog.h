@@ -7,8 +7,8 @@ class QPushButton;
 class Hilfe;
 class QKeyEvent;
 
-// The frame every dialog of the program shares: fixed size, centred over its owner,
-// modal, no close box. Escape presses the dialog's cancel button and does nothing in a
+// The frame every dialog of the program shares: fixed size (a list window excepted),
+// centred over its owner, modal, no close box. Escape presses the dialog's cancel button and does nothing in a
 // dialog that has none. F1 presses the dialog's "&Hilfe" button (the one hilfeKnopf()
 // made, or a button named "btnHilfe"), so it opens the same help topic; in a dialog
 // without one it does nothing.
@@ -21,6 +21,10 @@ public:
 
     // The button Escape presses.
     void abbrechenKnopfSetzen(QAbstractButton *knopf) { m_abbrechenKnopf = knopf; }
+
+    // Makes a list window of the dialog: it resizes, its lists growing with it, and has a
+    // close box (which presses the cancel button, as Escape does).
+    void veraenderlichMachen();
 
     // A "&Hilfe" button that opens the given help topic.
     QPushButton *hilfeKnopf(Hilfe &hilfe, int kontext);
@@ -41,4 +45,5 @@ private:
 
     QAbstractButton *m_abbrechenKnopf = nullptr;
     QAbstractButton *m_hilfeKnopf = nullptr;
+    bool m_veraenderlich = false;
 };
