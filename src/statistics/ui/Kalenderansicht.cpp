@@ -40,6 +40,12 @@ void Kalenderansicht::tageSetzen(const QList<Statistik::Tageswert> &tage)
     update();
 }
 
+void Kalenderansicht::fussSetzen(const QString &text)
+{
+    m_fuss = text;
+    update();
+}
+
 int Kalenderansicht::stufe(qint64 anzahl, qint64 hoechstens)
 {
     if (anzahl <= 0 || hoechstens <= 0)
@@ -53,14 +59,15 @@ Kalenderansicht::Raster Kalenderansicht::raster() const
     const QFontMetrics masse(font());
     Raster r;
     r.links = masse.horizontalAdvance(QStringLiteral("Mo")) + 8;
-    r.oben = masse.height() + 4;
-    const double unten = masse.height() + 12;
+    // Title and month names above, key and streaks below.
+    const double oben = 3 * masse.height() + 8;
+    const double unten = 2 * masse.height() + 16;
     const int wochen = std::max(1, m_wochen);
     r.zelle =
-        std::max<double>(kleinsteZelle, std::min((width() - r.links - 4) / wochen, (height() - r.oben - unten) / 7));
+        std::max<double>(kleinsteZelle, std::min((width() - 2 * r.links) / wochen, (height() - oben - unten) / 7));
     // The year stands in the middle of the room it has.
-    const double breite = r.zelle * wochen;
-    r.links = std::max(r.links, (width() - breite) / 2);
+    r.links = std::max(r.links, (width() - r.zelle * wochen) / 2);
+    r.oben = std::max(oben, (height() - 7 * r.zelle - unten + oben) / 2);
     return r;
 }
 
@@ -84,15 +91,15 @@ qsizetype Kalenderansicht::tagBei(const QPointF &punkt) const
 QSize Kalenderansicht::sizeHint() const
 {
     const QFontMetrics masse(font());
-    return QSize(static_cast<int>(std::max(53, m_wochen) * 16 + masse.horizontalAdvance(QStringLiteral("Mo")) + 16),
-                 7 * 16 + 2 * masse.height() + 20);
+    return QSize(std::max(53, m_wochen) * 16 + 2 * masse.horizontalAdvance(QStringLiteral("Mo")) + 16,
+                 7 * 16 + 5 * masse.height() + 24);
 }
 
 QSize Kalenderansicht::minimumSizeHint() const
 {
     const QFontMetrics masse(font());
-    return QSize(53 * kleinsteZelle + masse.horizontalAdvance(QStringLiteral("Mo")) + 16,
-                 7 * kleinsteZelle + 2 * masse.height() + 20);
+    return QSize(53 * kleinsteZelle + 2 * masse.horizontalAdvance(QStringLiteral("Mo")) + 16,
+                 7 * kleinsteZelle + 5 * masse.height() + 24);
 }
 
 void Kalenderansicht::paintEvent(QPaintEvent *)
@@ -104,34 +111,49 @@ void Kalenderansicht::paintEvent(QPaintEvent *)
     const Raster r = raster();
     const QFontMetrics masse(font());
     const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const double rechts = r.links + std::max(1, m_wochen) * r.zelle;
+
+    QFont fett = font();
+    fett.setBold(true);
+    fett.setPointSizeF(fett.pointSizeF() + 2);
+    maler.setFont(fett);
+    maler.drawText(QRectF(0, r.oben - 3 * masse.height() - 8, width(), QFontMetrics(fett).height()),
+                   Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Antworten je Lerntag, letzte 12 Monate"));
+    maler.setFont(font());
 
     // Mondays, Wednesdays and Fridays name their rows.
     const QString wochentage[] = {QStringLiteral("Mo"), QStringLiteral("Mi"), QStringLiteral("Fr")};
     for (int i = 0; i < 3; ++i) {
-        const QRectF feld(0, r.oben + 2 * i * r.zelle, r.links - 6, r.zelle);
+        const QRectF feld(r.links - 46, r.oben + 2 * i * r.zelle, 40, r.zelle);
         maler.drawText(feld, Qt::AlignRight | Qt::AlignVCenter, wochentage[i]);
     }
 
+    const double monatszeile = r.oben - 4 - masse.descent();
     int letzterMonat = 0;
     for (qsizetype i = 0; i < m_tage.size(); ++i) {
         const QPoint p = stelle(i);
         const QDate datum = Lerntag::datum(m_tage.at(i).tag);
-        // A month is named over the first week that starts in it.
+        // A month is named over the first week that starts in it, January with its year,
+        // where the name has room before the calendar ends.
         if (datum.month() != letzterMonat && p.y() == 0) {
             letzterMonat = datum.month();
-            maler.drawText(QPointF(r.links + p.x() * r.zelle, masse.ascent()),
-                           deutsch.monthName(datum.month(), QLocale::ShortFormat));
+            QString name = deutsch.monthName(datum.month(), QLocale::ShortFormat);
+            if (datum.month() == 1)
+                name += QStringLiteral(" ") + QString::number(datum.year());
+            const double x = r.links + p.x() * r.zelle;
+            if (x + masse.horizontalAdvance(name) <= rechts)
+                maler.drawText(QPointF(x, monatszeile), name);
         }
         const QRectF zelle(r.links + p.x() * r.zelle, r.oben + p.y() * r.zelle, r.zelle - abstand, r.zelle - abstand);
         maler.fillRect(zelle, farben[stufe(m_tage.at(i).zahl.summe(), m_hoechstens)]);
     }
 
-    // The key: from fewer to more answers.
-    const double y = r.oben + 7 * r.zelle + 6;
+    // The streaks on the left, the key from fewer to more answers on the right.
+    const double y = r.oben + 7 * r.zelle + 8;
+    maler.drawText(QPointF(r.links, y + masse.ascent()), m_fuss);
     const QString weniger = QStringLiteral("Weniger");
     const QString mehr = QStringLiteral("Mehr");
-    double x = r.links + std::max(1, m_wochen) * r.zelle - masse.horizontalAdvance(mehr) - Stufen * r.zelle
-               - masse.horizontalAdvance(weniger) - 12;
+    double x = rechts - masse.horizontalAdvance(mehr) - Stufen * r.zelle - masse.horizontalAdvance(weniger) - 12;
     maler.drawText(QPointF(x, y + masse.ascent()), weniger);
     x += masse.horizontalAdvance(weniger) + 6;
     for (int s = 0; s < Stufen; ++s) {

@@ -15,6 +15,8 @@ public:
 
     // The days to show, in order, each with its answers.
     void tageSetzen(const QList<Statistik::Tageswert> &tage);
+    // The line under the calendar (the streaks), so that a saved picture carries it too.
+    void fussSetzen(const QString &text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,6 +42,7 @@ private:
     // Column and row of a day.
     QPoint stelle(qsizetype index) const;
 
+    QString m_fuss;
     QList<Statistik::Tageswert> m_tage;
     qint64 m_hoechstens = 0;
     // The weekday (0 Monday) of the first day.

@@ -106,7 +106,7 @@ QValueAxis *zahlenachse(const QString &name, double hoechstens)
 {
     auto *achse = new QValueAxis;
     achse->setTitleText(name);
-    achse->setLabelFormat(QStringLiteral("%d"));
+    achse->setLabelFormat(QStringLiteral("%.0f"));
     achse->setRange(0, std::max(4.0, hoechstens));
     achse->applyNiceNumbers();
     return achse;
@@ -127,8 +127,9 @@ QDateTimeAxis *datumsachse(const QString &name, qint32 von, qint32 bis)
     auto *achse = new QDateTimeAxis;
     achse->setTitleText(name);
     achse->setFormat(QStringLiteral("dd.MM.yy"));
-    // A single day still gets a range to stand in.
-    achse->setRange(mittag(von).addDays(-1), mittag(std::max(bis, von)).addDays(1));
+    // Room on both sides, so the first and last points are not cut; a single day too.
+    const int rand = std::max(1, (bis - von) / 25);
+    achse->setRange(mittag(von).addDays(-rand), mittag(std::max(bis, von)).addDays(rand));
     achse->setTickCount(7);
     return achse;
 }
@@ -421,7 +422,7 @@ void frmStatistik::behaltenZeigen()
     y->setTitleText(QStringLiteral("Richtig nach mindestens einem Tag (%)"));
     y->setRange(0, 100);
     y->setTickCount(6);
-    y->setLabelFormat(QStringLiteral("%d"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     diagramm->addAxis(x, Qt::AlignBottom);
     diagramm->addAxis(y, Qt::AlignLeft);
 
@@ -509,6 +510,7 @@ void frmStatistik::kalenderZeigen()
     };
     m_lblAktuelleSerie->setText(QStringLiteral("Aktuelle Serie: ") + tageText(serie.aktuell));
     m_lblLaengsteSerie->setText(QStringLiteral("Längste Serie: ") + tageText(serie.laengste));
+    m_kalender->fussSetzen(m_lblAktuelleSerie->text() + QStringLiteral("    ") + m_lblLaengsteSerie->text());
     QList<QStringList> zeilen;
     for (const Statistik::Tageswert &t : tage)
         zeilen.append({Statistik::datumText(t.tag), zahl(t.zahl.summe()), zahl(t.zahl.richtig)});
@@ -582,9 +584,12 @@ void frmStatistik::notenZeigen()
     auto *x = datumsachse(QStringLiteral("Datum der Abfrage"), von, bis);
     auto *y = new QValueAxis;
     y->setTitleText(QStringLiteral("Note"));
-    y->setRange(1, 6);
-    y->setTickCount(6);
-    y->setLabelFormat(QStringLiteral("%d"));
+    // Half a grade beyond 1 and 6, so their points are not cut; lines at whole grades.
+    y->setRange(0.5, 6.5);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(1);
+    y->setTickInterval(1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
     // The better grade stands higher, so a lesson that improves climbs.
     y->setReverse(true);
     diagramm->addAxis(x, Qt::AlignBottom);
