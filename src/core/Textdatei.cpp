@@ -164,6 +164,12 @@ void SchreibzielfabrikSetzen(Schreibzielfabrik f)
 QStringList zerlegen(QByteArrayView inhalt)
 {
     QStringList zeilen;
+    zeilenDurchgehen(inhalt, [&zeilen](const QString &zeile) { zeilen.append(zeile); });
+    return zeilen;
+}
+
+void zeilenDurchgehen(QByteArrayView inhalt, const std::function<void(const QString &zeile)> &jede)
+{
     qsizetype anfang = 0;
     const qsizetype ende = inhalt.size();
     while (anfang < ende) {
@@ -174,10 +180,9 @@ QStringList zerlegen(QByteArrayView inhalt)
         qsizetype zeilenende = lf;
         if (zeilenende > anfang && inhalt.at(zeilenende - 1) == '\r')
             --zeilenende;
-        zeilen.append(Windows1252::dekodieren(inhalt.sliced(anfang, zeilenende - anfang)));
+        jede(Windows1252::dekodieren(inhalt.sliced(anfang, zeilenende - anfang)));
         anfang = lf + 1;
     }
-    return zeilen;
 }
 
 std::optional<QStringList> lesen(const QString &pfad, qint64 grenze, Lesefehler *fehler)

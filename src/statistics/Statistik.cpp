@@ -9,6 +9,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
+#include <future>
 
 namespace Statistik {
 
@@ -115,6 +117,44 @@ void einsammeln(const Tageszahlen &zahlen, qint32 von, qint32 bis, QList<Tageswe
     }
 }
 
+// The number of the digits at [von, von + n), or -1 when one is no digit.
+int ziffern(const QString &text, qsizetype von, qsizetype n)
+{
+    int zahl = 0;
+    for (qsizetype i = von; i < von + n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        zahl = zahl * 10 + (c - u'0');
+    }
+    return zahl;
+}
+
+// Two numbers of two digits and one of `letzte` digits, parted by trenner: the log's
+// "dd.mm.yyyy" and "hh:mm:ss", read by hand, since QDate::fromString with a format costs more
+// than all the rest of a row.
+std::optional<std::array<int, 3>> dreiZahlen(const QString &text, QLatin1Char trenner, int letzte)
+{
+    if (text.size() != 6 + letzte || text.at(2) != trenner || text.at(5) != trenner)
+        return std::nullopt;
+    const std::array<int, 3> zahlen{ziffern(text, 0, 2), ziffern(text, 3, 2), ziffern(text, 6, letzte)};
+    if (std::any_of(zahlen.begin(), zahlen.end(), [](int z) { return z < 0; }))
+        return std::nullopt;
+    return zahlen;
+}
+
+QDate datumAus(const QString &text)
+{
+    const auto z = dreiZahlen(text, QLatin1Char('.'), 4);
+    return z ? QDate((*z)[2], (*z)[1], (*z)[0]) : QDate();
+}
+
+QTime uhrzeitAus(const QString &text)
+{
+    const auto z = dreiZahlen(text, QLatin1Char(':'), 2);
+    return z ? QTime((*z)[0], (*z)[1], (*z)[2]) : QTime();
+}
+
 qint32 wochenbeginn(qint32 tag)
 {
     return tag - (Lerntag::datum(tag).dayOfWeek() - 1);
@@ -192,31 +232,57 @@ Serie serien(const Tageszahlen &zahlen, qint32 heute)
     return serie;
 }
 
+Notensammler::Notensammler(const QStringList &sprachen)
+    : m_gesucht(sprachen.begin(), sprachen.end())
+    , m_mitSprache(sprachen.size() != 1)
+{
+}
+
+void Notensammler::zeile(const QStringList &felder)
+{
+    if (felder.size() < protokollfelder) {
+        ++verlauf.beschaedigt;
+        return;
+    }
+    const QString &sprache = felder.at(1);
+    if (!m_gesucht.isEmpty() && !m_gesucht.contains(sprache))
+        return;
+    const QDate datum = datumAus(felder.at(11));
+    const QTime uhrzeit = uhrzeitAus(felder.at(10));
+    bool zahl = false;
+    const int note = felder.at(7).toInt(&zahl);
+    if (!datum.isValid() || !uhrzeit.isValid() || !zahl || note < 1 || note > 6) {
+        ++verlauf.beschaedigt;
+        return;
+    }
+    const QString lektion = m_mitSprache ? sprache + QStringLiteral(": ") + felder.at(2) : felder.at(2);
+    verlauf.lektionen[lektion].append({Lerntag::von(datum, uhrzeit), note});
+}
+
 Notenverlauf noten(const QList<QStringList> &zeilen, const QStringList &sprachen)
 {
-    Notenverlauf verlauf;
-    const QSet<QString> gesucht(sprachen.begin(), sprachen.end());
-    const bool mitSprache = sprachen.size() != 1;
-    for (const QStringList &felder : zeilen) {
-        if (felder.size() < protokollfelder) {
-            ++verlauf.beschaedigt;
-            continue;
-        }
-        const QString &sprache = felder.at(1);
-        if (!gesucht.isEmpty() && !gesucht.contains(sprache))
-            continue;
-        const QDate datum = QDate::fromString(felder.at(11), QStringLiteral("dd.MM.yyyy"));
-        const QTime uhrzeit = QTime::fromString(felder.at(10), QStringLiteral("hh:mm:ss"));
-        bool zahl = false;
-        const int note = felder.at(7).toInt(&zahl);
-        if (!datum.isValid() || !uhrzeit.isValid() || !zahl || note < 1 || note > 6) {
-            ++verlauf.beschaedigt;
-            continue;
-        }
-        const QString lektion = mitSprache ? sprache + QStringLiteral(": ") + felder.at(2) : felder.at(2);
-        verlauf.lektionen[lektion].append({Lerntag::von(datum, uhrzeit), note});
-    }
-    return verlauf;
+    Notensammler sammler(sprachen);
+    for (const QStringList &felder : zeilen)
+        sammler.zeile(felder);
+    return sammler.verlauf;
+}
+
+std::optional<Notenverlauf> notenLesen(const QString &protokoll, const QStringList &sprachen)
+{
+    Notensammler sammler(sprachen);
+    if (!ProtokollDurchgehen(protokoll, [&sammler](const QStringList &felder) { sammler.zeile(felder); }))
+        return std::nullopt;
+    return sammler.verlauf;
+}
+
+Statistikdaten laden(const Vokabelspeicher &speicher, const QStringList &sprachen,
+                     const Lernplaneinstellungen &einstellungen)
+{
+    auto noten = std::async(std::launch::async, notenLesen, speicher.protokollDatei(), sprachen);
+    Statistikdaten daten;
+    daten.verlauf = auswerten(speicher, sprachen, einstellungen);
+    daten.noten = noten.get();
+    return daten;
 }
 
 Druckergebnis drucken(Drucker &drucker, const QString &titel, const QString &umfang, const QDateTime &zeitpunkt,

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -150,9 +151,34 @@ struct Notenverlauf
     qint64 beschaedigt = 0;
 };
 
-// The rows of the log (ProtokollLesen) of the given languages, or of every language when
-// sprachen is empty.
+// Takes the rows of the log (split as ProtokollLesen splits them) of the given languages,
+// or of every language when sprachen is empty.
+class Notensammler
+{
+public:
+    explicit Notensammler(const QStringList &sprachen);
+    void zeile(const QStringList &felder);
+
+    Notenverlauf verlauf;
+
+private:
+    QSet<QString> m_gesucht;
+    bool m_mitSprache;
+};
+
 Notenverlauf noten(const QList<QStringList> &zeilen, const QStringList &sprachen);
+// The log read row by row; nothing when it cannot be read.
+std::optional<Notenverlauf> notenLesen(const QString &protokoll, const QStringList &sprachen);
+
+// Everything the window shows: the histories and lessons read here while another thread
+// reads the log.
+struct Statistikdaten
+{
+    Verlaufsdaten verlauf;
+    std::optional<Notenverlauf> noten;
+};
+Statistikdaten laden(const Vokabelspeicher &speicher, const QStringList &sprachen,
+                     const Lernplaneinstellungen &einstellungen);
 
 enum class Druckergebnis { Gedruckt, Abgebrochen, Fehlgeschlagen };
 

@@ -31,17 +31,24 @@ bool ProtokollAnhaengen(const QString &pfad, const Protokolleintrag &eintrag)
 
 std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad)
 {
-    if (!QFileInfo::exists(pfad))
-        return QList<QStringList>();
-    const auto zeilen = Textdatei::lesen(pfad);
-    if (!zeilen)
-        return std::nullopt;
     QList<QStringList> zeilenfelder;
-    for (const QString &zeile : *zeilen) {
-        if (!IstLeer(zeile))
-            zeilenfelder.append(ZeileZerlegen(zeile));
-    }
+    if (!ProtokollDurchgehen(pfad, [&zeilenfelder](const QStringList &felder) { zeilenfelder.append(felder); }))
+        return std::nullopt;
     return zeilenfelder;
+}
+
+bool ProtokollDurchgehen(const QString &pfad, const std::function<void(const QStringList &felder)> &jede)
+{
+    if (!QFileInfo::exists(pfad))
+        return true;
+    const auto bytes = Textdatei::bytesLesen(pfad);
+    if (!bytes)
+        return false;
+    Textdatei::zeilenDurchgehen(*bytes, [&jede](const QString &zeile) {
+        if (!IstLeer(zeile))
+            jede(ZeileZerlegen(zeile));
+    });
+    return true;
 }
 
 bool ProtokollLoeschen(const Vokabelspeicher &speicher)

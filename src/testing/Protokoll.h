@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Vokabelspeicher;
@@ -36,6 +37,10 @@ bool ProtokollAnhaengen(const QString &pfad, const Protokolleintrag &eintrag);
 // The rows of the log as the viewer shows them: each non-blank line split at "@"
 // into its fields. A missing file gives no rows; nothing when it cannot be read.
 std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad);
+
+// Hands the rows of the log to jede one at a time, split as ProtokollLesen splits them, so
+// a long log is never held whole. A missing file has no rows; false when it cannot be read.
+bool ProtokollDurchgehen(const QString &pfad, const std::function<void(const QStringList &felder)> &jede);
 
 // Deletes the log of the program folder; true when it is gone (or was never there).
 bool ProtokollLoeschen(const Vokabelspeicher &speicher);

@@ -245,11 +245,14 @@ private slots:
                                                            zeile.arg("Englisch", "L1", "3", "14:05:09", "2026-12-11"),
                                                            zeile.arg("Englisch", "L1", "3", "14:05:09", ""),
                                                            zeile.arg("Englisch", "L1", "3", "25:00:00", "11.12.2026"),
+                                                           zeile.arg("Englisch", "L1", "3", "14:05", "11.12.2026"),
+                                                           zeile.arg("Englisch", "L1", "3", "14:05:09", "11.12.26"),
+                                                           zeile.arg("Englisch", "L1", "3", "14:05:09", "1x.12.2026"),
                                                            zeile.arg("Englisch", "L1", "7", "14:05:09", "11.12.2026"),
                                                            zeile.arg("Englisch", "L1", "x", "14:05:09", "11.12.2026"),
                                                            QStringLiteral("zu@wenig@Felder"),
                                                            zeile.arg("Englisch", "L1", "1", "14:05:09", "29.02.2028")}
-                                            << QStringList{"Englisch"} << QStringList{"L1 29.02.2028 1"} << qint64(7);
+                                            << QStringList{"Englisch"} << QStringList{"L1 29.02.2028 1"} << qint64(10);
     }
     void noten()
     {

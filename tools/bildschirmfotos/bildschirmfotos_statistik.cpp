@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
     for (int l = 0; l < lektionen.size(); ++l) {
         QList<Vokabel> vokabeln;
         for (int i = 1; i <= 24; ++i)
-            vokabeln.append({QStringLiteral("Wort %1.%2").arg(l + 1).arg(i), QStringLiteral("word %1.%2").arg(l + 1).arg(i)});
+            vokabeln.append(
+                {QStringLiteral("Wort %1.%2").arg(l + 1).arg(i), QStringLiteral("word %1.%2").arg(l + 1).arg(i)});
         t.lektion(sprache, lektionen.at(l), vokabeln);
         // The last lesson is only begun.
         alle += l + 1 < lektionen.size() ? vokabeln : vokabeln.mid(0, 6);
@@ -81,11 +82,11 @@ int main(int argc, char *argv[])
             const Vokabel &v = alle.at(qsizetype(gleich(zufall) * double(eingefuehrt)));
             const double falsch = 0.28 - 0.16 * reife;
             const double w = gleich(zufall);
-            const Bewertung b = w < falsch ? Bewertung::Nochmal
-                                           : (w < falsch + 0.08 ? Bewertung::Schwer
-                                                                : (w > 0.93 ? Bewertung::Leicht : Bewertung::Gut));
-            verlauf += Lernverlauf::antwortzeile(zeit, gleich(zufall) < 0.8 ? Seite::Fremd : Seite::Deutsch, b, v)
-                       + "\r\n";
+            const Bewertung b =
+                w < falsch ? Bewertung::Nochmal
+                           : (w < falsch + 0.08 ? Bewertung::Schwer : (w > 0.93 ? Bewertung::Leicht : Bewertung::Gut));
+            verlauf +=
+                Lernverlauf::antwortzeile(zeit, gleich(zufall) < 0.8 ? Seite::Fremd : Seite::Deutsch, b, v) + "\r\n";
             zeit = zeit.addSecs(20 + int(gleich(zufall) * 40));
         }
     }

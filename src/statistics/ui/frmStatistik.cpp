@@ -8,7 +8,6 @@
 #include "review/Lernplan.h"
 #include "review/Lerntag.h"
 #include "statistics/ui/Kalenderansicht.h"
-#include "testing/Protokoll.h"
 #include "widgets/Benannt.h"
 
 #include <QBarCategoryAxis>
@@ -337,10 +336,11 @@ void frmStatistik::auswerten()
 {
     const QString sprache = m_cboUmfang->currentData().toString();
     const QStringList sprachen = sprache.isEmpty() ? m_umgebung.katalog.sprachen().eintraege() : QStringList{sprache};
-    m_daten = Statistik::auswerten(m_umgebung.speicher, sprachen, lernplaneinstellungen(m_umgebung.einstellungen));
-    const auto protokoll = ProtokollLesen(m_umgebung.speicher.protokollDatei());
-    m_protokollGelesen = protokoll.has_value();
-    m_noten = Statistik::noten(protokoll.value_or(QList<QStringList>()), sprachen);
+    Statistik::Statistikdaten daten =
+        Statistik::laden(m_umgebung.speicher, sprachen, lernplaneinstellungen(m_umgebung.einstellungen));
+    m_daten = std::move(daten.verlauf);
+    m_protokollGelesen = daten.noten.has_value();
+    m_noten = std::move(daten.noten).value_or(Statistik::Notenverlauf());
 
     QStringList hinweise;
     if (!m_daten.nichtGelesen.isEmpty())
