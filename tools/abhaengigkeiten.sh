@@ -6,10 +6,10 @@
 set -euo pipefail
 
 # Building and running the program. A new Qt module the program links goes here.
-programm=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev)
+programm=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev)
 
 # Developers and CI: clang with its sanitizer and libFuzzer runtimes, an X server for checks
-# in real windows, pdftoppm for the print previews, the compiler cache and clang-format.
+# in real windows, pdftoppm for the print previews and pdftotext for the saved charts, the compiler cache and clang-format.
 # A test oracle or tool only the tests use goes here.
 entwickler=(clang-14 libclang-rt-14-dev xvfb xauth poppler-utils ccache clang-format)
 

@@ -46,6 +46,7 @@ Pruefausgang BefehlPruefen(Umgebung &u, Befehl befehl, const QString &titel)
     case Befehl::EinstellungenAendern:
     case Befehl::BenutzernamenAendern:
     case Befehl::ProtokollEinsehen:
+    case Befehl::Statistik:
     case Befehl::Hilfethemen:
     case Befehl::HilfeVerwenden:
     case Befehl::Internet:

@@ -27,6 +27,7 @@ enum class Befehl {
     EinstellungenAendern,
     BenutzernamenAendern,
     ProtokollEinsehen,
+    Statistik,
     Hilfethemen,
     HilfeVerwenden,
     Internet,

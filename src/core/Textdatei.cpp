@@ -170,6 +170,13 @@ QStringList zerlegen(QByteArrayView inhalt)
     return zeilen;
 }
 
+void zeilenDurchgehen(QByteArrayView inhalt, const std::function<void(const QString &zeile)> &jede)
+{
+    zeilenDurchlaufen(inhalt, [&](qsizetype anfang, qsizetype laenge) {
+        jede(Windows1252::dekodieren(inhalt.sliced(anfang, laenge)));
+    });
+}
+
 std::optional<QStringList> lesen(const QString &pfad, qint64 grenze, Lesefehler *fehler)
 {
     const auto inhalt = bytesLesen(pfad, grenze, fehler);

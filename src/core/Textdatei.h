@@ -65,6 +65,8 @@ void zeilenDurchlaufen(QByteArrayView inhalt, Zeile &&zeile)
 
 // The lines of bytes as lesen splits a file.
 QStringList zerlegen(QByteArrayView inhalt);
+// The same lines one at a time, so a large file need not be held as text all at once.
+void zeilenDurchgehen(QByteArrayView inhalt, const std::function<void(const QString &zeile)> &jede);
 
 // Replaces the file as a whole: a write that fails leaves the old file as it was.
 // Refuses (and writes nothing) when a line holds a character Windows-1252 cannot hold.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -22,6 +23,10 @@ public:
     virtual int aktuelleY() const = 0;
     virtual int druckbareBreite() const = 0;
     virtual void linieZeichnen(int x1, int y1, int x2, int y2) = 0;
+    // Prints a picture (PNG bytes) at the current position, as wide as it is on the screen
+    // but at most the printable width, on a new page when it no longer fits, and moves
+    // below it. A picture that cannot be read prints nothing.
+    virtual void bildDrucken(const QByteArray &png) = 0;
     // Sends the pages printed so far; the next output starts a new document.
     // False when the document could not be printed (or no printer was available).
     virtual bool dokumentBeenden() = 0;

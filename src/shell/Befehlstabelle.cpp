@@ -12,6 +12,7 @@
 #include "review/ui/Einstieg.h"
 #include "search/ui/Einstieg.h"
 #include "shell/frmHaupt.h"
+#include "statistics/ui/Einstieg.h"
 #include "testing/ui/Einstieg.h"
 
 #include <algorithm>
@@ -99,6 +100,11 @@ const Befehlszeile befehle[] = {
      .name = "mnuProtokollEinsehen",
      .knopf = {"Protokoll", "Protokoll anzeigen", Bild::Protokoll, 23},
      .oeffnen = [](frmHaupt &h) { ProtokollOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::Statistik, .menue = Menue::Einstellungen, .text = "&Statistik", .name = "mnuStatistik",
+     .knopf = {"Statistik", "Statistik anzeigen", Bild::Statistik, 24},
+     .oeffnen = [](frmHaupt &h) {
+         StatistikOeffnen(h.umgebung(), h.umgebung().katalog.sprachen().ausgewaehlterText(), &h);
+     }},
 
     {.befehl = Befehl::Hilfethemen, .menue = Menue::Hilfe, .text = "&Hilfethemen", .name = "mnuHilfethemen",
      .kurz = QKeyCombination(Qt::Key_F1),

@@ -66,14 +66,21 @@ QString protokollFeld(QByteArrayView inhalt, Protokollzeile zeile, int feld)
 
 std::optional<QList<QStringList>> ProtokollLesen(const QString &pfad)
 {
+    QList<QStringList> zeilenfelder;
+    if (!ProtokollDurchgehen(pfad, [&zeilenfelder](const QStringList &felder) { zeilenfelder.append(felder); }))
+        return std::nullopt;
+    return zeilenfelder;
+}
+
+bool ProtokollDurchgehen(const QString &pfad, const std::function<void(const QStringList &felder)> &jede)
+{
     const auto inhalt = protokollBytesLesen(pfad);
     if (!inhalt)
-        return std::nullopt;
-    QList<QStringList> zeilenfelder;
-    for (const Protokollzeile &zeile : protokollZeilen(*inhalt))
-        zeilenfelder.append(
-            ZeileZerlegen(Windows1252::dekodieren(QByteArrayView(*inhalt).sliced(zeile.anfang, zeile.laenge))));
-    return zeilenfelder;
+        return false;
+    const QByteArrayView bytes(*inhalt);
+    for (const Protokollzeile &zeile : protokollZeilen(bytes))
+        jede(ZeileZerlegen(Windows1252::dekodieren(bytes.sliced(zeile.anfang, zeile.laenge))));
+    return true;
 }
 
 bool ProtokollLoeschen(const Vokabelspeicher &speicher)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -59,6 +60,10 @@ QList<Protokollzeile> protokollZeilen(QByteArrayView inhalt);
 // Field feld (0-based) of the row, the lines split at every "@" as ZeileZerlegen splits
 // them; empty when the row has fewer fields.
 QString protokollFeld(QByteArrayView inhalt, Protokollzeile zeile, int feld);
+
+// Hands the rows of the log to jede one at a time, split as ProtokollLesen splits them, so
+// a long log is never held whole. A missing file has no rows; false when it cannot be read.
+bool ProtokollDurchgehen(const QString &pfad, const std::function<void(const QStringList &felder)> &jede);
 
 // Deletes the log of the program folder; true when it is gone (or was never there).
 bool ProtokollLoeschen(const Vokabelspeicher &speicher);

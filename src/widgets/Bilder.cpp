@@ -39,6 +39,8 @@ QString dateiname(Bild bild)
         return QStringLiteral("vokabeln-abfragen");
     case Bild::Wiederholen:
         return QStringLiteral("wiederholen");
+    case Bild::Statistik:
+        return QStringLiteral("statistik");
     case Bild::Einstellungen:
         return QStringLiteral("einstellungen");
     case Bild::VokabelnSuchen:

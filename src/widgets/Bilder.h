@@ -29,6 +29,7 @@ enum class Bild {
     InfoDialog,
     Maus,
     Wiederholen,
+    Statistik,
 };
 
 QPixmap Bildchen(Bild bild);

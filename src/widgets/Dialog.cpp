@@ -59,6 +59,14 @@ QPushButton *Dialog::hilfeKnopf(Hilfe &hilfe, int kontext)
     return knopf;
 }
 
+void Dialog::veraenderlichMachen()
+{
+    m_veraenderlich = true;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setSizeGripEnabled(true);
+}
+
 void Dialog::reject()
 {
     // Escape and the window manager's close request both land here.
@@ -69,6 +77,7 @@ void Dialog::reject()
 void Dialog::groesseVeraenderbar(Einstellungsspeicher &speicher)
 {
     m_groessenspeicher = &speicher;
+    m_veraenderlich = true;
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
 }
@@ -82,7 +91,7 @@ void Dialog::setVisible(bool sichtbar)
             m_groesseEingerichtet = true;
             Fenstergroesse::einrichten(*this, *m_groessenspeicher);
         }
-    } else if (sichtbar && layout()) {
+    } else if (sichtbar && layout() && !m_veraenderlich) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     QDialog::setVisible(sichtbar);

@@ -9,9 +9,10 @@ class Hilfe;
 class QKeyEvent;
 
 // The frame every dialog of the program shares: fixed size (a list window may be made
-// resizable), centred over its owner, modal, no close box. Escape presses the dialog's cancel button and does nothing
-// in a dialog that has none. F1 presses the dialog's "&Hilfe" button (the one hilfeKnopf() made, or a button named
-// "btnHilfe"), so it opens the same help topic; in a dialog without one it does nothing.
+// resizable), centred over its owner, modal, no close box. Escape presses the dialog's
+// cancel button and does nothing in a dialog that has none. F1 presses the dialog's
+// "&Hilfe" button (the one hilfeKnopf() made, or a button named "btnHilfe"), so it opens
+// the same help topic; in a dialog without one it does nothing.
 class Dialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,10 @@ public:
 
     // The button Escape presses.
     void abbrechenKnopfSetzen(QAbstractButton *knopf) { m_abbrechenKnopf = knopf; }
+
+    // Makes a list window of the dialog: it resizes, its lists growing with it, and has a
+    // close box (which presses the cancel button, as Escape does).
+    void veraenderlichMachen();
 
     // A "&Hilfe" button that opens the given help topic.
     QPushButton *hilfeKnopf(Hilfe &hilfe, int kontext);
@@ -47,4 +52,5 @@ private:
     QAbstractButton *m_hilfeKnopf = nullptr;
     Einstellungsspeicher *m_groessenspeicher = nullptr;
     bool m_groesseEingerichtet = false;
+    bool m_veraenderlich = false;
 };

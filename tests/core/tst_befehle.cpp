@@ -28,7 +28,7 @@ private slots:
         // Commands without a prerequisite open on an empty store.
         for (const B b :
              {B::Importieren, B::Beenden, B::SpracheHinzufuegen, B::EinstellungenAendern, B::BenutzernamenAendern,
-              B::ProtokollEinsehen, B::Hilfethemen, B::HilfeVerwenden, B::Internet, B::Info})
+              B::ProtokollEinsehen, B::Statistik, B::Hilfethemen, B::HilfeVerwenden, B::Internet, B::Info})
             QTest::addRow("frei %d", int(b)) << 0 << -1 << int(b) << false << int(P::Oeffnen) << 0;
         zeile("export, leer", 0, -1, B::Exportieren, true, P::Halt, 1);
         zeile("export, Sprache", 1, -1, B::Exportieren, true, P::Oeffnen, 0);

@@ -485,6 +485,12 @@ private slots:
                                    << "frmProtokoll";
         QTest::newRow("log, tool bar") << true << 8 << "Protokoll"
                                        << "frmProtokoll";
+        QTest::newRow("statistics, menu") << true << 8 << "mnuStatistik"
+                                          << "frmStatistik";
+        QTest::newRow("statistics, tool bar") << true << 8 << "Statistik"
+                                              << "frmStatistik";
+        QTest::newRow("statistics without a language") << false << -1 << "mnuStatistik"
+                                                       << "frmStatistik";
         QTest::newRow("add language") << false << -1 << "mnuSpracheHinzufügen"
                                       << "frmSprache";
         QTest::newRow("rename language") << true << 8 << "mnuSpracheÄndern"
@@ -687,8 +693,8 @@ private slots:
                  QStringList({"&Eintragen", "&Bearbeiten", "-", "&Abfragen", "&Wiederholen", "Vokabel-&Mixer", "-",
                               QStringLiteral("&Einüben (Multiple Choice)"), "&Vokabel-Spiel", "-", "&Suchen"}));
         QCOMPARE(texte(QStringLiteral("mnuEinstellungen")),
-                 QStringList(
-                     {QStringLiteral("&Ändern"), "-", QStringLiteral("&Benutzernamen ändern"), "&Prokoll einsehen"}));
+                 QStringList({QStringLiteral("&Ändern"), "-", QStringLiteral("&Benutzernamen ändern"),
+                              "&Prokoll einsehen", "&Statistik"}));
         QCOMPARE(
             texte(QStringLiteral("mnuHilfe")),
             QStringList({"&Hilfethemen", "&Hilfe verwenden", "-", QStringLiteral("&Lexibor für Windows im Internet"),
@@ -734,13 +740,13 @@ private slots:
             }
         }
         QCOMPARE(schluessel, QStringList({"VokabelnEintragen", "VokabelnBearbeiten", "VokabelnAbfragen", "Wiederholen",
-                                          "-", "Properties", "VokabelnSuchen", "Protokoll", "-", "Hilfethemen",
-                                          "WindowsHilfe", "InformationDialog"}));
+                                          "-", "Properties", "VokabelnSuchen", "Protokoll", "Statistik", "-",
+                                          "Hilfethemen", "WindowsHilfe", "InformationDialog"}));
         QCOMPARE(tipps,
                  QStringList({"Vokabeln eintragen", "Vokabeln bearbeiten", "Vokabeln abfragen",
                               QStringLiteral("Fällige Vokabeln wiederholen"), QStringLiteral("Einstellungen ändern"),
-                              "Vokabeln suchen", "Protokoll anzeigen", "Hilfethemen", "Hilfe verwenden",
-                              QStringLiteral("Info über Lexibor für Windows")}));
+                              "Vokabeln suchen", "Protokoll anzeigen", "Statistik anzeigen", "Hilfethemen",
+                              "Hilfe verwenden", QStringLiteral("Info über Lexibor für Windows")}));
         QCOMPARE(Kind<QToolButton>(f.haupt.get(), QStringLiteral("btnLektionenBearbeiten"))->toolTip(),
                  QStringLiteral("Bietet die Möglichkeit, die Liste der Lektionen zu bearbeiten"));
         QVERIFY(Kind<QPushButton>(f.haupt.get(), QStringLiteral("btnAbfrage"))->isDefault());
@@ -770,6 +776,7 @@ private slots:
                                                          {"Properties", QStringLiteral("mnuEinstellungenÄndern")},
                                                          {"VokabelnSuchen", "mnuVokabelnSuchen"},
                                                          {"Protokoll", "mnuProtokollEinsehen"},
+                                                         {"Statistik", "mnuStatistik"},
                                                          {"Hilfethemen", "mnuHilfethemen"},
                                                          {"WindowsHilfe", "mnuHilfeVerwenden"},
                                                          {"InformationDialog", "mnuInfo"}};

@@ -61,7 +61,8 @@ private:
                                                  {23, "frmMixer"},
                                                  {24, "frmMultipleChoice"},
                                                  {25, "frmWiederholen"},
-                                                 {26, "frmOptions (Lernplan)"}};
+                                                 {26, "frmOptions (Lernplan)"},
+                                                 {27, "frmStatistik"}};
         return namen.value(kontext);
     }
 
@@ -114,7 +115,7 @@ private slots:
     void kontextnummern_data()
     {
         QTest::addColumn<int>("kontext");
-        for (int kontext = 4; kontext <= 26; ++kontext)
+        for (int kontext = 4; kontext <= 27; ++kontext)
             QTest::addRow("%d %s", kontext, qPrintable(kontextname(kontext))) << kontext;
     }
     void kontextnummern()

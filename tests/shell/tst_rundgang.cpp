@@ -31,6 +31,7 @@
 #include "shell/frmHaupt.h"
 #include "shell/frmSplash.h"
 #include "shell/frmWelcome.h"
+#include "statistics/ui/frmStatistik.h"
 #include "testing/Protokoll.h"
 #include "testing/ui/frmAbfrage.h"
 #include "testing/ui/frmFehlerkastenAktualisierung.h"
@@ -106,6 +107,7 @@ QList<Fenster> alleFenster()
         {"frmFehlerkastenAktualisierung",
          [](Umgebung &) -> QWidget * { return new frmFehlerkastenAktualisierung(Fehlerkastenarbeit()); }, 0},
         {"frmProtokoll", [](Umgebung &u) -> QWidget * { return new frmProtokoll(u); }, 12},
+        {"frmStatistik", [](Umgebung &u) -> QWidget * { return new frmStatistik(u, QStringLiteral("Englisch")); }, 27},
         {"frmOptions", [](Umgebung &u) -> QWidget * { return new frmOptions(u); }, 11},
         {"frmSprache", [](Umgebung &u) -> QWidget * { return new frmSprache(u); }, 15},
         {"frmLektionen", [](Umgebung &u) -> QWidget * { return new frmLektionen(u); }, 9},

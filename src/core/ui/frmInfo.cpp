@@ -46,7 +46,7 @@ frmInfo::frmInfo(Umgebung &umgebung, QWidget *parent)
     version->setFont(fett);
     auto *hersteller = new QLabel(QStringLiteral("Der Vokabeltrainer für Schule, Studium und Beruf\n"
                                                  "Copyright © 1999-2001 Lexibor Software\n"
-                                                 "Alle Rechte vorbehalten."),
+                                                 "Freie Software unter der GNU GPL, Version 3 oder neuer."),
                                   versionsrahmen);
     hersteller->setObjectName(QStringLiteral("lblHersteller"));
     auto *versionLayout = new QVBoxLayout(versionsrahmen);

@@ -47,21 +47,51 @@ int seitenbreite(const QPrinter &printer)
 // Sets one line at y (twips), at the top of a new page when it no longer fits, and
 // moves y below it. Without a painter only the position moves. False when the new
 // page failed.
+int seitenhoehe(const QPrinter &printer)
+{
+    return qRound(printer.pageRect(QPrinter::DevicePixel).height() / punkteProTwip(printer));
+}
+
+// Goes to the top of a new page when hoehe twips no longer fit below y. False when the new
+// page failed.
+bool platzSchaffen(QPrinter &printer, QPainter *painter, int &y, double hoehe)
+{
+    bool ok = true;
+    if (y > 0 && y + hoehe > seitenhoehe(printer)) {
+        if (painter)
+            ok = printer.newPage();
+        y = 0;
+    }
+    return ok;
+}
+
 bool zeileSetzen(QPrinter &printer, QPainter *painter, const QFont &schrift, int &y, const QString &text)
 {
     const double f = punkteProTwip(printer);
     const QFontMetrics metrik(schrift, &printer);
     const int hoehe = qRound(metrik.height() / f);
-    const int seitenhoehe = qRound(printer.pageRect(QPrinter::DevicePixel).height() / f);
-    bool ok = true;
-    if (y > 0 && y + hoehe > seitenhoehe) {
-        if (painter)
-            ok = printer.newPage();
-        y = 0;
-    }
+    const bool ok = platzSchaffen(printer, painter, y, hoehe);
     if (painter)
         painter->drawText(QPointF(0, y * f + metrik.ascent()), text);
     y += hoehe;
+    return ok;
+}
+
+// Sets a picture at y (twips) as it would stand on a screen of 96 dots per inch, narrowed to
+// the page's width, at the top of a new page when it no longer fits, and moves y below it.
+bool bildSetzen(QPrinter &printer, QPainter *painter, const QImage &bild, int &y)
+{
+    const double f = punkteProTwip(printer);
+    const double twipsProPunkt = twipsProZoll / 96.0;
+    double breite = bild.width() * twipsProPunkt;
+    double hoehe = bild.height() * twipsProPunkt;
+    const double enger = std::min({1.0, seitenbreite(printer) / breite, seitenhoehe(printer) / hoehe});
+    breite *= enger;
+    hoehe *= enger;
+    const bool ok = platzSchaffen(printer, painter, y, hoehe);
+    if (painter)
+        painter->drawImage(QRectF(0, y * f, breite * f, hoehe * f), bild);
+    y += qRound(hoehe);
     return ok;
 }
 
@@ -213,6 +243,26 @@ void QtDrucker::linieZeichnen(int x1, int y1, int x2, int y2)
     linieSetzen(*m_printer, *m_painter, x1, y1, x2, y2);
 }
 
+void QtDrucker::bildDrucken(const QByteArray &png)
+{
+    const QImage bild = QImage::fromData(png, "PNG");
+    if (bild.isNull())
+        return;
+    if (m_vorschau) {
+        Schritt schritt;
+        schritt.art = Schritt::Art::Bild;
+        schritt.bild = bild;
+        m_schritte.append(schritt);
+        bildSetzen(*m_printer, nullptr, bild, m_y);
+        return;
+    }
+    if (!beginnen())
+        return;
+    if (!bildSetzen(*m_printer, m_painter.get(), bild, m_y))
+        m_fehler = true;
+    m_x = 0;
+}
+
 void QtDrucker::vorschauBeginnen()
 {
     m_vorschau = true;
@@ -239,6 +289,9 @@ bool QtDrucker::malen(QPrinter &ziel) const
             break;
         case Schritt::Art::Zeile:
             ok = zeileSetzen(ziel, &painter, schrift, y, schritt.text) && ok;
+            break;
+        case Schritt::Art::Bild:
+            ok = bildSetzen(ziel, &painter, schritt.bild, y) && ok;
             break;
         case Schritt::Art::Linie:
             linieSetzen(ziel, painter, schritt.x1, y + schritt.dy1, schritt.bisRand ? seitenbreite(ziel) : schritt.x2,

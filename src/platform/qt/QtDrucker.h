@@ -3,6 +3,7 @@
 #include "platform/Drucker.h"
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 
 #include <memory>
@@ -33,6 +34,7 @@ public:
     int aktuelleY() const override;
     int druckbareBreite() const override;
     void linieZeichnen(int x1, int y1, int x2, int y2) override;
+    void bildDrucken(const QByteArray &png) override;
     bool dokumentBeenden() override;
     void vorschauBeginnen() override;
     bool vorschauZeigen() override;
@@ -41,8 +43,9 @@ private:
     // One step of a collected document; lines are placed relative to the current line.
     struct Schritt
     {
-        enum class Art { Schrift, Zeile, Linie } art = Art::Zeile;
+        enum class Art { Schrift, Zeile, Linie, Bild } art = Art::Zeile;
         QFont schrift;
+        QImage bild;
         QString text;
         int x1 = 0;
         int dy1 = 0;

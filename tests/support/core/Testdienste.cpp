@@ -77,6 +77,13 @@ void TestDrucker::linieZeichnen(int x1, int y1, int x2, int y2)
     protokoll.append(QStringLiteral("Linie:%1;%2;%3;%4").arg(x1).arg(y1).arg(x2).arg(y2));
 }
 
+void TestDrucker::bildDrucken(const QByteArray &png)
+{
+    protokoll.append(QStringLiteral("Bild:%1").arg(png.size()));
+    bild = png;
+    m_y += 2400;
+}
+
 bool TestDrucker::dokumentBeenden()
 {
     protokoll.append(QStringLiteral("Ende"));

@@ -102,6 +102,8 @@ public:
     int aktuelleY() const override { return m_y; }
     int druckbareBreite() const override { return breite; }
     void linieZeichnen(int x1, int y1, int x2, int y2) override;
+    // Records "Bild:<bytes>" and keeps the last picture.
+    void bildDrucken(const QByteArray &png) override;
     bool dokumentBeenden() override;
     void vorschauBeginnen() override;
     bool vorschauZeigen() override;
@@ -114,6 +116,7 @@ public:
     bool beendenGelingt = true;
     bool vorschauGelingt = true;
     int gewaehlt = 0;
+    QByteArray bild;
 
 private:
     int m_y = 0;
