@@ -3,6 +3,7 @@
 
 #include "Testumgebung.h"
 
+#include "platform/qt/QtMeldungen.h"
 #include "practice/ui/Einstieg.h"
 #include "practice/ui/frmMemory.h"
 #include "practice/ui/frmMemoryEinstellungen.h"
@@ -12,7 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -93,6 +97,36 @@ int main(int argc, char *argv[])
 
     sobaldOffen(QStringLiteral("frmMultipleChoice"));
     MultipleChoiceOeffnen(u, nullptr);
+
+    // A whole run of "Lektion 1", the first seven chosen right, then the summary as the real
+    // message box shows it.
+    u.katalog.lektionen().auswaehlen(u.katalog.lektionen().ListenIndex(QStringLiteral("Lektion 1")));
+    u.einstellungen.BerichtungsWindow = 0;
+    QTimer::singleShot(50, [] {
+        QWidget *fenster = QApplication::activeModalWidget();
+        for (int k = 1; fenster && k <= 12; ++k) {
+            const QString frage = fenster->findChild<QLineEdit *>(QStringLiteral("txtDeutsch"))->text();
+            const QString richtig = QString(frage).replace(QStringLiteral("deutsch"), QStringLiteral("fremd"));
+            int wahl = 0;
+            for (int i = 0; i < 3; ++i) {
+                const auto *text = fenster->findChild<QLabel *>(QStringLiteral("lblBedeutungen(%1)").arg(i + 1));
+                if (text && text->text() == richtig)
+                    wahl = i;
+            }
+            if (k > 7)
+                wahl = (wahl + 1) % 3;
+            fenster->findChild<QRadioButton *>(QStringLiteral("optBedeutungen(%1)").arg(wahl + 1))->click();
+            fenster->findChild<QAbstractButton *>(QStringLiteral("btnÜberprüfen"))->click();
+        }
+    });
+    MultipleChoiceOeffnen(u, nullptr);
+    QTimer::singleShot(50, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            speichern(box, QStringLiteral("frmMultipleChoice-Zusammenfassung"));
+            box->close();
+        }
+    });
+    QtMeldungen().zeigen(t.meldungen.letzte().text, t.meldungen.letzte().titel, t.meldungen.letzte().symbol);
 
     t.zufall.zahlen = {0.0f};
     sobaldOffen(QStringLiteral("frmMemory"), [](QWidget *f) {
