@@ -10,7 +10,7 @@
 Testumgebung::Testumgebung()
 {
     m_umgebung = std::make_unique<Umgebung>(
-        m_ordner.path(), Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
+        m_ordner.path(), Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl, &sprachausgabe});
 }
 
 Testumgebung::~Testumgebung() = default;

@@ -49,6 +49,7 @@ public:
     TestHilfe hilfe;
     TestShell shell;
     TestOrdnerwahl ordnerwahl;
+    TestSprachausgabe sprachausgabe;
 
     Umgebung &umgebung() { return *m_umgebung; }
 
