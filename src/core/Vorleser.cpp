@@ -94,9 +94,10 @@ Vorleser::Vorleser(Sprachausgabe *sprachausgabe, Einstellungsspeicher &speicher,
 {
     m_zeitlimit.setSingleShot(true);
     connect(&m_zeitlimit, &QTimer::timeout, this, [this] {
-        // The engine never said it had finished: it may go on, the button does not wait.
-        m_sprachausgabe->anhalten();
+        // The engine never said it had finished: its daemon hangs or has gone. The button does
+        // not wait for it, and the engine is made anew.
         fertig();
+        m_sprachausgabe->aufgeben();
     });
     if (m_sprachausgabe)
         connect(m_sprachausgabe, &Sprachausgabe::zustandGeaendert, this, &Vorleser::zustandGeaendert);

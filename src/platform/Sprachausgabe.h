@@ -37,6 +37,9 @@ public:
     // tempo: -1 (slow) ... 0 (normal) ... 1 (fast).
     virtual void sprechen(const QString &text, const Stimme &stimme, double tempo) = 0;
     virtual void anhalten() = 0;
+    // The engine did not finish a text in time: it is given up, nothing more is asked of it,
+    // and a new one is made (Startet, then Bereit or Fehler).
+    virtual void aufgeben() = 0;
     // Why the engine is in Fehler, in German.
     virtual QString fehlertext() const = 0;
 

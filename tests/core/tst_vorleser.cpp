@@ -117,7 +117,7 @@ private slots:
     }
 
     // While a text is read the buttons are greyed; an engine that never says it has finished
-    // frees them after the time-out, and is asked to stop. The event loop runs meanwhile.
+    // frees them after the time-out, and is given up. The event loop runs meanwhile.
     void zeitlimitWennDieAusgabeHaengt()
     {
         Testumgebung t;
@@ -139,8 +139,9 @@ private slots:
         QVERIFY(geaendert.wait(5000));
         QVERIFY(!v.liestVor());
         QVERIFY(v.vorlesbarkeit(QStringLiteral("Deutsch")).moeglich);
-        QCOMPARE(t.sprachausgabe.angehalten, 1);
-        QCOMPARE(t.sprachausgabe.zustand(), Sprachausgabe::Zustand::Spricht);
+        // The hung engine is given up and a new one made.
+        QCOMPARE(t.sprachausgabe.aufgegeben, 1);
+        QCOMPARE(t.sprachausgabe.zustand(), Sprachausgabe::Zustand::Bereit);
         // The window went on: the timer fired while the engine hung.
         QVERIFY(runden > 5);
         // And the next word is read.

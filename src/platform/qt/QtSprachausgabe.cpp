@@ -40,13 +40,18 @@ void QtSprachausgabe::starten()
     zustandSetzen(Zustand::Startet);
     m_faden = new QThread(this);
     m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
-    auto *kontext = new QObject;
-    kontext->moveToThread(m_faden);
-    connect(m_faden, &QThread::finished, kontext, &QObject::deleteLater);
+    m_kontext = new QObject;
+    m_kontext->moveToThread(m_faden);
+    connect(m_faden, &QThread::finished, m_kontext, &QObject::deleteLater);
     m_faden->start();
+    motorMachen();
+}
+
+void QtSprachausgabe::motorMachen()
+{
     const QString name = m_motorName;
     QThread *faden = m_faden;
-    QMetaObject::invokeMethod(kontext, [this, name, faden] {
+    QMetaObject::invokeMethod(m_kontext, [this, name, faden] {
         // On Linux speech-dispatcher reaches every installed synthesizer; Qt would otherwise take
         // whichever plugin it finds first.
         const QStringList motoren = QTextToSpeech::availableEngines();
@@ -127,6 +132,21 @@ void QtSprachausgabe::anhalten()
         return;
     QTextToSpeech *motor = m_motor;
     QMetaObject::invokeMethod(m_motor, [motor] { motor->stop(); });
+}
+
+void QtSprachausgabe::aufgeben()
+{
+    if (!m_motor)
+        return;
+    // Qt's speechd engine crashes in libspeechd when it is called, or closed, after its daemon
+    // died (Qt 6.4), so the old engine is neither called nor destroyed: it stays with the
+    // thread's end, and the next text goes to a new one.
+    disconnect(m_motor, nullptr, this, nullptr);
+    disconnect(m_faden, &QThread::finished, m_motor, &QObject::deleteLater);
+    m_motor = nullptr;
+    m_stimmen.clear();
+    zustandSetzen(Zustand::Startet);
+    motorMachen();
 }
 
 void QtSprachausgabe::zustandSetzen(Zustand zustand)

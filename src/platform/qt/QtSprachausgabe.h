@@ -25,17 +25,21 @@ public:
     QList<Stimme> stimmen() const override { return m_stimmen; }
     void sprechen(const QString &text, const Stimme &stimme, double tempo) override;
     void anhalten() override;
+    void aufgeben() override;
     QString fehlertext() const override { return m_fehlertext; }
 
 private:
     void zustandSetzen(Zustand zustand);
     void bereit(QTextToSpeech *motor, const QList<Stimme> &stimmen, const QString &fehler);
+    void motorMachen();
 
     QString m_motorName;
     Zustand m_zustand = Zustand::Ungestartet;
     QList<Stimme> m_stimmen;
     QString m_fehlertext;
     QThread *m_faden = nullptr;
+    // Lives in m_faden and makes the engine there.
+    QObject *m_kontext = nullptr;
     // Lives in m_faden; only reached through queued calls.
     QTextToSpeech *m_motor = nullptr;
 };

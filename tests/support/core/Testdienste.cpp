@@ -178,6 +178,13 @@ void TestSprachausgabe::anhalten()
         setzen(Zustand::Bereit);
 }
 
+void TestSprachausgabe::aufgeben()
+{
+    ++aufgegeben;
+    setzen(Zustand::Startet);
+    fertigStarten();
+}
+
 void TestSprachausgabe::fertigSprechen()
 {
     if (m_zustand == Zustand::Spricht)

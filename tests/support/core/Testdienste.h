@@ -160,6 +160,8 @@ public:
     QList<Stimme> stimmen() const override { return stimmenListe; }
     void sprechen(const QString &text, const Stimme &stimme, double tempo) override;
     void anhalten() override;
+    // Makes the engine anew at once (Startet, Bereit), speaking again unless bleibtSprechend.
+    void aufgeben() override;
     QString fehlertext() const override { return QStringLiteral("Kein Sprachmodul gefunden."); }
 
     // Ends the text being spoken (Spricht → Bereit).
@@ -178,6 +180,7 @@ public:
     QList<double> tempi;
     int gestartet = 0;
     int angehalten = 0;
+    int aufgegeben = 0;
 
 private:
     void setzen(Zustand zustand);
