@@ -26,21 +26,18 @@ struct Sprachgebiet
 // The start of a language's name, in lower case, and its locale. The first word counts, so
 // "Englisch 2" and "Englisch (Oxford)" are English too.
 constexpr Sprachgebiet sprachgebiete[] = {
-    {u"deutsch", u"de_DE"},       {u"englisch", u"en_GB"},       {u"amerikanisch", u"en_US"},
-    {u"französisch", u"fr_FR"},   {u"latein", u"la"},            {u"spanisch", u"es_ES"},
-    {u"italienisch", u"it_IT"},   {u"russisch", u"ru_RU"},       {u"griechisch", u"el_GR"},
-    {u"altgriechisch", u"grc"},   {u"polnisch", u"pl_PL"},       {u"tschechisch", u"cs_CZ"},
-    {u"türkisch", u"tr_TR"},      {u"ukrainisch", u"uk_UA"},     {u"portugiesisch", u"pt_PT"},
-    {u"niederländisch", u"nl_NL"}, {u"holländisch", u"nl_NL"},   {u"schwedisch", u"sv_SE"},
-    {u"norwegisch", u"nb_NO"},    {u"dänisch", u"da_DK"},        {u"finnisch", u"fi_FI"},
-    {u"ungarisch", u"hu_HU"},     {u"rumänisch", u"ro_RO"},      {u"kroatisch", u"hr_HR"},
-    {u"serbisch", u"sr_RS"},      {u"slowakisch", u"sk_SK"},     {u"slowenisch", u"sl_SI"},
-    {u"bulgarisch", u"bg_BG"},    {u"chinesisch", u"cmn"},       {u"japanisch", u"ja_JP"},
-    {u"arabisch", u"ar"},         {u"hebräisch", u"he_IL"},      {u"esperanto", u"eo"},
-    {u"isländisch", u"is_IS"},    {u"irisch", u"ga_IE"},         {u"walisisch", u"cy_GB"},
-    {u"katalanisch", u"ca_ES"},   {u"estnisch", u"et_EE"},       {u"lettisch", u"lv_LV"},
-    {u"litauisch", u"lt_LT"},     {u"hindi", u"hi_IN"},          {u"koreanisch", u"ko_KR"},
-    {u"vietnamesisch", u"vi_VN"}, {u"indonesisch", u"id_ID"},    {u"persisch", u"fa_IR"},
+    {u"deutsch", u"de_DE"},     {u"englisch", u"en_GB"},    {u"amerikanisch", u"en_US"},  {u"französisch", u"fr_FR"},
+    {u"latein", u"la"},         {u"spanisch", u"es_ES"},    {u"italienisch", u"it_IT"},   {u"russisch", u"ru_RU"},
+    {u"griechisch", u"el_GR"},  {u"altgriechisch", u"grc"}, {u"polnisch", u"pl_PL"},      {u"tschechisch", u"cs_CZ"},
+    {u"türkisch", u"tr_TR"},    {u"ukrainisch", u"uk_UA"},  {u"portugiesisch", u"pt_PT"}, {u"niederländisch", u"nl_NL"},
+    {u"holländisch", u"nl_NL"}, {u"schwedisch", u"sv_SE"},  {u"norwegisch", u"nb_NO"},    {u"dänisch", u"da_DK"},
+    {u"finnisch", u"fi_FI"},    {u"ungarisch", u"hu_HU"},   {u"rumänisch", u"ro_RO"},     {u"kroatisch", u"hr_HR"},
+    {u"serbisch", u"sr_RS"},    {u"slowakisch", u"sk_SK"},  {u"slowenisch", u"sl_SI"},    {u"bulgarisch", u"bg_BG"},
+    {u"chinesisch", u"cmn"},    {u"japanisch", u"ja_JP"},   {u"arabisch", u"ar"},         {u"hebräisch", u"he_IL"},
+    {u"esperanto", u"eo"},      {u"isländisch", u"is_IS"},  {u"irisch", u"ga_IE"},        {u"walisisch", u"cy_GB"},
+    {u"katalanisch", u"ca_ES"}, {u"estnisch", u"et_EE"},    {u"lettisch", u"lv_LV"},      {u"litauisch", u"lt_LT"},
+    {u"hindi", u"hi_IN"},       {u"koreanisch", u"ko_KR"},  {u"vietnamesisch", u"vi_VN"}, {u"indonesisch", u"id_ID"},
+    {u"persisch", u"fa_IR"},
 };
 
 QString sprachteil(const QString &gebiet)
@@ -136,7 +133,9 @@ std::optional<Stimme> Vorleser::gewaehlteStimme(const QString &sprache) const
 void Vorleser::stimmeWaehlen(const QString &sprache, const std::optional<Stimme> &stimme)
 {
     m_speicher.schreiben(abschnitt, schluessel(sprache),
-                         !stimme ? QString() : stimme->istLeer() ? keine : stimme->anzeige());
+                         !stimme             ? QString()
+                         : stimme->istLeer() ? keine
+                                             : stimme->anzeige());
     emit geaendert();
 }
 
@@ -231,11 +230,11 @@ void Vorleser::fehlerMelden()
     if (m_fehlerGemeldet)
         return;
     m_fehlerGemeldet = true;
-    m_meldungen.zeigen(Zeilen({QStringLiteral("Die Sprachausgabe steht nicht zur Verfügung:"),
-                               m_sprachausgabe->fehlertext(),
-                               QStringLiteral("Die Knöpfe \"Vorlesen\" bleiben bis zum nächsten Start des Programms "
-                                              "ausgegraut.")}),
-                       Programmtitel(), Symbol::Ausrufezeichen);
+    m_meldungen.zeigen(
+        Zeilen({QStringLiteral("Die Sprachausgabe steht nicht zur Verfügung:"), m_sprachausgabe->fehlertext(),
+                QStringLiteral("Die Knöpfe \"Vorlesen\" bleiben bis zum nächsten Start des Programms "
+                               "ausgegraut.")}),
+        Programmtitel(), Symbol::Ausrufezeichen);
 }
 
 void Vorleser::zustandGeaendert(Sprachausgabe::Zustand zustand)

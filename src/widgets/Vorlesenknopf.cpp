@@ -4,8 +4,7 @@
 
 #include <QStyle>
 
-Vorlesenknopf::Vorlesenknopf(Vorleser &vorleser, std::function<QString()> text, const QString &sprache,
-                             QWidget *parent)
+Vorlesenknopf::Vorlesenknopf(Vorleser &vorleser, std::function<QString()> text, const QString &sprache, QWidget *parent)
     : QToolButton(parent)
     , m_vorleser(vorleser)
     , m_text(std::move(text))

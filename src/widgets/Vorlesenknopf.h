@@ -17,8 +17,7 @@ class Vorlesenknopf : public QToolButton
 
 public:
     // sprache: "Deutsch" for the German side, else the language's name.
-    Vorlesenknopf(Vorleser &vorleser, std::function<QString()> text, const QString &sprache,
-                  QWidget *parent = nullptr);
+    Vorlesenknopf(Vorleser &vorleser, std::function<QString()> text, const QString &sprache, QWidget *parent = nullptr);
 
     void spracheSetzen(const QString &sprache);
     const QString &sprache() const { return m_sprache; }

@@ -1,9 +1,9 @@
 #include "widgets/frmFalscheEingabe.h"
 
 #include "core/Umgebung.h"
-#include "widgets/Benannt.h"
 #include "platform/Meldungen.h"
 #include "testing/Abfrage.h"
+#include "widgets/Benannt.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
 #include "widgets/Vorlesenknopf.h"
@@ -142,14 +142,24 @@ frmFalscheEingabe::frmFalscheEingabe(Umgebung &umgebung, QWidget *parent)
     auto *richtigRaster = static_cast<QGridLayout *>(rahmen[1]->layout());
     richtigRaster->addWidget(m_comRichtig, 1, 1, Qt::AlignTop);
     // Hearing the right answer beside its question helps it stick.
-    m_vorlesenFrage = benannt(
-        new Vorlesenknopf(umgebung.vorleser, [this] { return m_frage[1]->text(); }, deutscheSeite(), rahmen[1]),
-        QStringLiteral("btnVorlesenFrage"));
-    m_vorlesenAntwort = benannt(
-        new Vorlesenknopf(umgebung.vorleser, [this] { return richtigeBedeutung(); }, deutscheSeite(), rahmen[1]),
-        QStringLiteral("btnVorlesenAntwort"));
-    richtigRaster->addWidget(m_vorlesenFrage, 0, 3, Qt::AlignTop);
-    richtigRaster->addWidget(m_vorlesenAntwort, 1, 3, Qt::AlignTop);
+    m_vorlesenFrage = benannt(new Vorlesenknopf(
+                                  umgebung.vorleser, [this] { return m_frage[1]->text(); }, deutscheSeite(), rahmen[1]),
+                              QStringLiteral("btnVorlesenFrage"));
+    m_vorlesenAntwort =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return richtigeBedeutung(); }, deutscheSeite(), rahmen[1]),
+                QStringLiteral("btnVorlesenAntwort"));
+    // Beside the side labels, so the dialog grows no wider for them.
+    const auto mitKnopf = [&](QLabel *beschriftung, Vorlesenknopf *knopf, int zeile) {
+        richtigRaster->removeWidget(beschriftung);
+        auto *zelle = new QHBoxLayout;
+        zelle->addWidget(beschriftung);
+        zelle->addWidget(knopf);
+        zelle->addStretch();
+        richtigRaster->addLayout(zelle, zeile, 0, Qt::AlignTop);
+    };
+    mitKnopf(m_deutsch[1], m_vorlesenFrage, 0);
+    mitKnopf(m_sprache[1], m_vorlesenAntwort, 1);
 
     m_dialogZeigen = new QCheckBox(QStringLiteral("&Bei falscher Eingabe diesen Dialog immer anzeigen"), this);
     m_dialogZeigen->setObjectName(QStringLiteral("chkDialogZeigen"));
@@ -195,9 +205,7 @@ void frmFalscheEingabe::SeitenSetzen(const QString &deutsch, const QString &spra
         m_frage[i]->setText(frage);
     }
     // The labels carry the languages: "Deutsch:" and "Englisch:".
-    const auto ohneDoppelpunkt = [](QString text) {
-        return text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
-    };
+    const auto ohneDoppelpunkt = [](QString text) { return text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text; };
     m_vorlesenFrage->spracheSetzen(ohneDoppelpunkt(deutsch));
     m_vorlesenAntwort->spracheSetzen(ohneDoppelpunkt(sprache));
 }

@@ -19,10 +19,10 @@ namespace {
 // The output module of speech-dispatcher for espeak-ng, where Debian and others put it.
 QString espeakModul()
 {
-    for (const QString &ordner :
-         {QStringLiteral("/usr/lib/speech-dispatcher-modules"),
-          QStringLiteral("/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules"),
-          QStringLiteral("/usr/libexec/speech-dispatcher-modules"), QStringLiteral("/usr/lib64/speech-dispatcher-modules")})
+    for (const QString &ordner : {QStringLiteral("/usr/lib/speech-dispatcher-modules"),
+                                  QStringLiteral("/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules"),
+                                  QStringLiteral("/usr/libexec/speech-dispatcher-modules"),
+                                  QStringLiteral("/usr/lib64/speech-dispatcher-modules")})
         if (QFile::exists(ordner + QStringLiteral("/sd_espeak-ng")))
             return ordner;
     return {};
@@ -99,7 +99,8 @@ private:
         for (int i = 0; i < 100 && !QFile::exists(sockel); ++i)
             QTest::qWait(50);
         if (!QFile::exists(sockel)) {
-            m_grund = QStringLiteral("speech-dispatcher legt keinen Sockel an: ") + QString::fromLocal8Bit(m_daemon.readAll());
+            m_grund = QStringLiteral("speech-dispatcher legt keinen Sockel an: ")
+                      + QString::fromLocal8Bit(m_daemon.readAll());
             return false;
         }
         qputenv("SPEECHD_ADDRESS", QByteArray("unix_socket:") + QFile::encodeName(sockel));

@@ -18,21 +18,33 @@ private slots:
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("gebiet");
-        QTest::newRow("German") << "Deutsch" << "de_DE";
-        QTest::newRow("English") << "Englisch" << "en_GB";
-        QTest::newRow("English with a number") << "Englisch 2" << "en_GB";
-        QTest::newRow("case ignored") << "ENGLISCH" << "en_GB";
+        QTest::newRow("German") << "Deutsch"
+                                << "de_DE";
+        QTest::newRow("English") << "Englisch"
+                                 << "en_GB";
+        QTest::newRow("English with a number") << "Englisch 2"
+                                               << "en_GB";
+        QTest::newRow("case ignored") << "ENGLISCH"
+                                      << "en_GB";
         QTest::newRow("French") << QStringLiteral("Französisch") << "fr_FR";
-        QTest::newRow("Latin") << "Latein" << "la";
-        QTest::newRow("Spanish") << "Spanisch" << "es_ES";
-        QTest::newRow("Russian") << "Russisch" << "ru_RU";
-        QTest::newRow("Greek") << "Griechisch" << "el_GR";
-        QTest::newRow("Czech") << "Tschechisch" << "cs_CZ";
+        QTest::newRow("Latin") << "Latein"
+                               << "la";
+        QTest::newRow("Spanish") << "Spanisch"
+                                 << "es_ES";
+        QTest::newRow("Russian") << "Russisch"
+                                 << "ru_RU";
+        QTest::newRow("Greek") << "Griechisch"
+                               << "el_GR";
+        QTest::newRow("Czech") << "Tschechisch"
+                               << "cs_CZ";
         QTest::newRow("Turkish") << QStringLiteral("Türkisch") << "tr_TR";
         QTest::newRow("Dutch") << QStringLiteral("Niederländisch") << "nl_NL";
-        QTest::newRow("unknown") << "Klingonisch" << "";
-        QTest::newRow("only a start") << "Engl" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("unknown") << "Klingonisch"
+                                 << "";
+        QTest::newRow("only a start") << "Engl"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void stimmeAusDemNamen()
     {
@@ -45,11 +57,16 @@ private slots:
     {
         QTest::addColumn<QString>("gebiet");
         QTest::addColumn<QString>("stimme");
-        QTest::newRow("exact locale, no variant") << "de_DE" << "German";
-        QTest::newRow("same language, other country") << "en_US" << "English (Great Britain)";
-        QTest::newRow("language only") << "fr" << "French (France)";
-        QTest::newRow("none for the language") << "la" << "";
-        QTest::newRow("no locale") << "" << "";
+        QTest::newRow("exact locale, no variant") << "de_DE"
+                                                  << "German";
+        QTest::newRow("same language, other country") << "en_US"
+                                                      << "English (Great Britain)";
+        QTest::newRow("language only") << "fr"
+                                       << "French (France)";
+        QTest::newRow("none for the language") << "la"
+                                               << "";
+        QTest::newRow("no locale") << ""
+                                   << "";
     }
     void passendeStimme()
     {
@@ -206,8 +223,8 @@ private slots:
     void ohneModul()
     {
         Testumgebung t;
-        Umgebung u(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker,
-                                               t.hilfe, t.shell, t.ordnerwahl});
+        Umgebung u(t.programmOrdner(), Dienste{t.meldungen, t.einstellungsspeicher, t.uhr, t.zufall, t.drucker, t.hilfe,
+                                               t.shell, t.ordnerwahl});
         QVERIFY(!u.vorleser.vorhanden());
         QVERIFY(!u.vorleser.vorlesbarkeit(QStringLiteral("Deutsch")).vorhanden);
         u.vorleser.bereitstellen();

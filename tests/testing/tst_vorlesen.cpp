@@ -21,8 +21,8 @@ namespace {
 
 QList<Vokabel> tiere()
 {
-    return {{"das Haus", "the house"},  {"der Hund", "the dog"},   {"die Katze", "the cat"},
-            {"die Maus", "the mouse"},  {"das Pferd", "the horse"}, {"der Vogel", "the bird"}};
+    return {{"das Haus", "the house"}, {"der Hund", "the dog"},    {"die Katze", "the cat"},
+            {"die Maus", "the mouse"}, {"das Pferd", "the horse"}, {"der Vogel", "the bird"}};
 }
 
 void vorbereiten(Testumgebung &t)
@@ -86,10 +86,10 @@ private slots:
         QTest::addColumn<QStringList>("gesprochen");
         const QString de = QStringLiteral("de_DE German: ");
         const QString en = QStringLiteral("en_GB English (Great Britain): ");
-        QTest::newRow("test, German question") << true << "frmAbfrage" << QStringList{"btnVorlesen"}
-                                               << QStringList{de + "das Haus"};
-        QTest::newRow("test, English question") << false << "frmAbfrage" << QStringList{"btnVorlesen"}
-                                                << QStringList{en + "the house"};
+        QTest::newRow("test, German question")
+            << true << "frmAbfrage" << QStringList{"btnVorlesen"} << QStringList{de + "das Haus"};
+        QTest::newRow("test, English question")
+            << false << "frmAbfrage" << QStringList{"btnVorlesen"} << QStringList{en + "the house"};
         QTest::newRow("multiple choice, German question")
             << true << "frmMultipleChoice" << QStringList{"btnVorlesen"} << QStringList{de + "das Haus"};
         QTest::newRow("multiple choice, English question")
@@ -98,8 +98,8 @@ private slots:
             << true << "frmVokabelnBearbeiten" << QStringList{"btnVorlesenDeutsch", "btnVorlesenSprache"}
             << QStringList{de + "das Haus", en + "the house"};
         QTest::newRow("entry dialog, typed sides")
-            << true << QStringLiteral("frmVokabelnHinzufügen") << QStringList{"btnVorlesenDeutsch", "btnVorlesenSprache"}
-            << QStringList{de + "der Baum", en + "the tree"};
+            << true << QStringLiteral("frmVokabelnHinzufügen")
+            << QStringList{"btnVorlesenDeutsch", "btnVorlesenSprache"} << QStringList{de + "der Baum", en + "the tree"};
     }
     void welcheSeiteInWelcherStimme()
     {
@@ -111,8 +111,8 @@ private slots:
         vorbereiten(t);
         t.umgebung().einstellungen.Abfragerichtung = deutschFremd;
         Modal m(fenster, [&](QWidget *w) {
-            if (auto *deutsch = Kind<QLineEdit>(w, QStringLiteral("txtDeutsch")); deutsch && !deutsch->isReadOnly()
-                && fenster == QStringLiteral("frmVokabelnHinzufügen")) {
+            if (auto *deutsch = Kind<QLineEdit>(w, QStringLiteral("txtDeutsch"));
+                deutsch && !deutsch->isReadOnly() && fenster == QStringLiteral("frmVokabelnHinzufügen")) {
                 deutsch->setText(QStringLiteral("der Baum"));
                 Kind<QLineEdit>(w, QStringLiteral("txtSprache"))->setText(QStringLiteral("the tree"));
             }
@@ -140,12 +140,10 @@ private slots:
     {
         QTest::addColumn<bool>("deutschFremd");
         QTest::addColumn<QStringList>("gesprochen");
-        QTest::newRow("German - English") << true
-                                          << QStringList{"de_DE German: das Haus",
-                                                         "en_GB English (Great Britain): the house"};
-        QTest::newRow("English - German") << false
-                                          << QStringList{"en_GB English (Great Britain): the house",
-                                                         "de_DE German: das Haus"};
+        QTest::newRow("German - English")
+            << true << QStringList{"de_DE German: das Haus", "en_GB English (Great Britain): the house"};
+        QTest::newRow("English - German")
+            << false << QStringList{"en_GB English (Great Britain): the house", "de_DE German: das Haus"};
     }
     void korrekturLiestBeideSeiten()
     {

@@ -130,8 +130,9 @@ void frmSprache::stimmenFuellen()
         const std::optional<Stimme> gewaehlt = m_umgebung.vorleser.gewaehlteStimme(m_txtSprache->text());
         if (gewaehlt && !gewaehlt->istLeer() && !stimmen.contains(*gewaehlt))
             stimmen.append(*gewaehlt);
-        std::sort(stimmen.begin(), stimmen.end(),
-                  [](const Stimme &a, const Stimme &b) { return a.anzeige().compare(b.anzeige(), Qt::CaseInsensitive) < 0; });
+        std::sort(stimmen.begin(), stimmen.end(), [](const Stimme &a, const Stimme &b) {
+            return a.anzeige().compare(b.anzeige(), Qt::CaseInsensitive) < 0;
+        });
         for (const Stimme &stimme : stimmen)
             m_cboAussprache->addItem(stimme.anzeige(), QVariant::fromValue(QStringList{stimme.name, stimme.gebiet}));
     }
@@ -175,8 +176,7 @@ void frmSprache::bestaetigen()
             m_umgebung.vorleser.stimmeWaehlen(neu, gewaehlteStimme());
         schliessen(QDialog::Accepted);
         break;
-    }
-        break;
+    } break;
     case Sprachausgang::Abgewiesen:
         schliessen();
         break;

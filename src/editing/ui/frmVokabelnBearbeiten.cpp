@@ -1,7 +1,6 @@
 #include "editing/ui/frmVokabelnBearbeiten.h"
 
 #include "core/Umgebung.h"
-#include "widgets/Benannt.h"
 #include "editing/Lektionsausdruck.h"
 #include "editing/Lektionsinhalt.h"
 #include "editing/Vokabelliste.h"
@@ -9,6 +8,7 @@
 #include "editing/ui/frmVokabelnHinzufuegen.h"
 #include "platform/Meldungen.h"
 #include "platform/Uhr.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
 #include "widgets/Vorlesenknopf.h"
 
@@ -100,12 +100,12 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
         const Vokabel &vokabel = m_liste->vokabel(gewaehlt);
         return deutsch ? vokabel.deutsch : vokabel.fremd;
     };
-    auto *btnVorlesenDeutsch = benannt(
-        new Vorlesenknopf(umgebung.vorleser, [seite] { return seite(true); }, deutscheSeite(), this),
-        QStringLiteral("btnVorlesenDeutsch"));
-    auto *btnVorlesenSprache = benannt(
-        new Vorlesenknopf(umgebung.vorleser, [seite] { return seite(false); }, m_sprache, this),
-        QStringLiteral("btnVorlesenSprache"));
+    auto *btnVorlesenDeutsch = benannt(new Vorlesenknopf(
+                                           umgebung.vorleser, [seite] { return seite(true); }, deutscheSeite(), this),
+                                       QStringLiteral("btnVorlesenDeutsch"));
+    auto *btnVorlesenSprache = benannt(new Vorlesenknopf(
+                                           umgebung.vorleser, [seite] { return seite(false); }, m_sprache, this),
+                                       QStringLiteral("btnVorlesenSprache"));
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_btnAendern);

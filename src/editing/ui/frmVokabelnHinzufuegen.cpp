@@ -3,12 +3,12 @@
 #include "core/Grenzen.h"
 #include "core/Namen.h"
 #include "core/Umgebung.h"
-#include "widgets/Benannt.h"
 #include "editing/Lektionsinhalt.h"
 #include "editing/Vokabeleingabe.h"
 #include "editing/Vokabelliste.h"
 #include "editing/ui/Lektionszeile.h"
 #include "platform/Meldungen.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
 #include "widgets/Sonderzeichen.h"
 #include "widgets/Vorlesenknopf.h"
@@ -66,13 +66,14 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
     felder->addWidget(m_lblSprache, 1, 0);
     felder->addWidget(m_txtSprache, 1, 1);
     // What has been typed is heard before it is kept.
-    m_btnVorlesenDeutsch = benannt(
-        new Vorlesenknopf(umgebung.vorleser, [this] { return m_txtDeutsch->text(); }, deutscheSeite(), rahmen),
-        QStringLiteral("btnVorlesenDeutsch"));
-    m_btnVorlesenSprache = benannt(new Vorlesenknopf(
-                                       umgebung.vorleser, [this] { return m_txtSprache->text(); },
-                                       umgebung.katalog.sprache(), rahmen),
-                                   QStringLiteral("btnVorlesenSprache"));
+    m_btnVorlesenDeutsch =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return m_txtDeutsch->text(); }, deutscheSeite(), rahmen),
+                QStringLiteral("btnVorlesenDeutsch"));
+    m_btnVorlesenSprache =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return m_txtSprache->text(); }, umgebung.katalog.sprache(), rahmen),
+                QStringLiteral("btnVorlesenSprache"));
     felder->addWidget(m_btnVorlesenDeutsch, 0, 2);
     felder->addWidget(m_btnVorlesenSprache, 1, 2);
     felder->setColumnStretch(1, 1);

@@ -5,8 +5,8 @@
 #include <QTextToSpeech>
 #include <QThread>
 
-#include <algorithm>
 #include <QVoice>
+#include <algorithm>
 
 namespace {
 
@@ -75,8 +75,8 @@ void QtSprachausgabe::motorMachen()
             if (stimmen.isEmpty())
                 fehler = QStringLiteral("Die Sprachausgabe bietet keine Stimme an.");
         }
-        QMetaObject::invokeMethod(this, [this, motor, stimmen, fehler] { bereit(motor, stimmen, fehler); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, motor, stimmen, fehler] { bereit(motor, stimmen, fehler); }, Qt::QueuedConnection);
     });
 }
 

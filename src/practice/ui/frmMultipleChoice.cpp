@@ -123,9 +123,10 @@ frmMultipleChoice::frmMultipleChoice(Umgebung &umgebung, QWidget *parent)
 
     auto *kopf = new QGridLayout;
     kopf->addWidget(m_lblDeutsch, 0, 0);
-    m_btnVorlesen = benannt(new Vorlesenknopf(
-                                umgebung.vorleser, [this] { return m_sitzung.aktuelleFrage(); }, deutscheSeite(), frame1),
-                            QStringLiteral("btnVorlesen"));
+    m_btnVorlesen =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return m_sitzung.aktuelleFrage(); }, deutscheSeite(), frame1),
+                QStringLiteral("btnVorlesen"));
     auto *frage = new QHBoxLayout;
     frage->addWidget(m_txtDeutsch, 1);
     frage->addWidget(m_btnVorlesen);

@@ -78,9 +78,9 @@ frmWiederholen::frmWiederholen(Umgebung &umgebung, Lernplan &lernplan, const QSt
     m_lblUrteil->setFixedWidth(textbreite - 20);
     raster->addWidget(m_lblFrageSeite, 0, 0);
     raster->addWidget(m_lblFrage, 0, 1);
-    m_btnVorlesen = benannt(
-        new Vorlesenknopf(umgebung.vorleser, [this] { return m_lblFrage->text(); }, deutscheSeite(), frageRahmen),
-        QStringLiteral("btnVorlesen"));
+    m_btnVorlesen = benannt(new Vorlesenknopf(
+                                umgebung.vorleser, [this] { return m_lblFrage->text(); }, deutscheSeite(), frageRahmen),
+                            QStringLiteral("btnVorlesen"));
     raster->addWidget(m_btnVorlesen, 0, 2);
     raster->addWidget(m_lblAntwortSeite, 1, 0);
     raster->addWidget(m_txtAntwort, 1, 1);

@@ -82,10 +82,10 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     m_txtSprache->setMaxLength(hoechstlaengeSeite);
     m_txtSprache->installEventFilter(this);
     m_lblDeutsch->setBuddy(m_txtDeutsch);
-    m_btnVorlesen = benannt(new Vorlesenknopf(
-                                umgebung.vorleser, [this] { return m_sitzung.aktuelleFrage(); }, deutscheSeite(),
-                                ueberpruefenRahmen),
-                            QStringLiteral("btnVorlesen"));
+    m_btnVorlesen = benannt(
+        new Vorlesenknopf(
+            umgebung.vorleser, [this] { return m_sitzung.aktuelleFrage(); }, deutscheSeite(), ueberpruefenRahmen),
+        QStringLiteral("btnVorlesen"));
     m_lblSprache->setBuddy(m_txtSprache);
 
     auto *statistik = new QGroupBox(QStringLiteral("Statistik"), ueberpruefenRahmen);

@@ -185,7 +185,8 @@ QWidget *frmOptions::seiteVokabelabfrage()
     m_chkFrageVorlesen->setToolTip(QStringLiteral("Liest bei der Abfrage und der Wiederholung jede neue Frage vor"));
     aussprache->addWidget(m_chkFrageVorlesen);
     auto *tempo = new QHBoxLayout;
-    auto *lblTempo = benannt(new QLabel(QStringLiteral("Sprech&tempo:"), ausspracheRahmen), QStringLiteral("lblSprechtempo"));
+    auto *lblTempo =
+        benannt(new QLabel(QStringLiteral("Sprech&tempo:"), ausspracheRahmen), QStringLiteral("lblSprechtempo"));
     m_sldSprechtempo = benannt(new QSlider(Qt::Horizontal, ausspracheRahmen), QStringLiteral("sldSprechtempo"),
                                QStringLiteral("Sprechtempo"));
     m_sldSprechtempo->setRange(mindestwertSprechtempo, hoechstwertSprechtempo);

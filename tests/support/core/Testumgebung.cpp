@@ -9,8 +9,9 @@
 
 Testumgebung::Testumgebung()
 {
-    m_umgebung = std::make_unique<Umgebung>(
-        m_ordner.path(), Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl, &sprachausgabe});
+    m_umgebung =
+        std::make_unique<Umgebung>(m_ordner.path(), Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker,
+                                                            hilfe, shell, ordnerwahl, &sprachausgabe});
 }
 
 Testumgebung::~Testumgebung() = default;
