@@ -6,7 +6,11 @@
 set -euo pipefail
 
 # Building and running the program. A new Qt module the program links goes here.
-programm=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev)
+# Reading aloud: Qt's TextToSpeech module (its CMake package needs qt6-declarative-dev), and
+# speech-dispatcher with espeak-ng behind it, so the program speaks after the first command.
+programm=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+  espeak-ng)
 
 # Developers and CI: clang with its sanitizer and libFuzzer runtimes, an X server for checks
 # in real windows, pdftoppm for the print previews and pdftotext for the saved charts, the compiler cache and clang-format.

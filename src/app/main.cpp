@@ -5,6 +5,9 @@
 #include "platform/qt/QtHilfe.h"
 #include "platform/qt/QtMeldungen.h"
 #include "platform/qt/QtShell.h"
+#ifdef LEXIBOR_SPRACHAUSGABE
+#include "platform/qt/QtSprachausgabe.h"
+#endif
 #include "platform/qt/QtUhr.h"
 #include "platform/qt/Sperrdatei.h"
 #include "shell/Anwendung.h"
@@ -36,8 +39,13 @@ int main(int argc, char *argv[])
     // An installed program's folder is not the user's to write: the store then lives in his own.
     const QString datenOrdner =
         datenordnerWaehlen(programmOrdner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    Umgebung umgebung(programmOrdner, datenOrdner,
-                      Dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl});
+    Dienste dienste{meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl};
+#ifdef LEXIBOR_SPRACHAUSGABE
+    // Only an object: the engine is made by the first window that reads aloud.
+    QtSprachausgabe sprachausgabe;
+    dienste.sprachausgabe = &sprachausgabe;
+#endif
+    Umgebung umgebung(programmOrdner, datenOrdner, dienste);
 
     frmHaupt haupt(umgebung);
     QObject::connect(&haupt, &frmHaupt::beendet, &app, &QApplication::quit);

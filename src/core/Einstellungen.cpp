@@ -11,6 +11,7 @@ namespace {
 const QString options = QStringLiteral("Options");
 const QString abfrage = QStringLiteral("Abfrage");
 const QString lernplan = QStringLiteral("Lernplan");
+const QString aussprache = QStringLiteral("Aussprache");
 
 // A 0/1 flag: only exactly "0" and "1" are valid.
 struct Flag
@@ -80,6 +81,9 @@ const Wert werte[] = {
      Zahl{&Einstellungen::NeueVokabelnProTag, 0, hoechstwertNeueVokabelnProTag}},
     {lernplan, QStringLiteral("Längster Abstand in Tagen"),
      Zahl{&Einstellungen::LaengsterAbstandInTagen, mindestwertLaengsterAbstand, hoechstwertLaengsterAbstand}},
+    {aussprache, QStringLiteral("Frage automatisch vorlesen"), Flag{&Einstellungen::FrageAutomatischVorlesen}},
+    {aussprache, QStringLiteral("Sprechtempo"),
+     Zahl{&Einstellungen::Sprechtempo, mindestwertSprechtempo, hoechstwertSprechtempo}},
 };
 
 template<class... T>

@@ -54,6 +54,11 @@ struct Einstellungen
     int Behaltensquote = 90;
     int NeueVokabelnProTag = 20;
     int LaengsterAbstandInTagen = 36500;
+
+    // Section "Aussprache": reading aloud. The voice of each language is kept there too,
+    // read and written by core/Vorleser when it is chosen.
+    int FrageAutomatischVorlesen = 0;
+    int Sprechtempo = 0;
 };
 
 // Reads every value with the load rules (a value that breaks its rule gets the

@@ -35,6 +35,12 @@ inline constexpr int mindestzahlMemory = 8;
 // entry (loading also takes 0).
 inline constexpr int hoechstwertAbsolutTime = 180;
 inline constexpr int hoechstwertIndividuellTime = 60;
+// "Sprechtempo" of reading aloud, in tenths of the engine's range (-10 slowest, 0 normal).
+inline constexpr int mindestwertSprechtempo = -10;
+inline constexpr int hoechstwertSprechtempo = 10;
+// How long reading one text aloud may take before the speaker button is usable again; an
+// engine without a working audio output can stay "speaking" for ever.
+inline constexpr int hoechstdauerVorlesenMs = 10000;
 // "AnzahlVokabeln", the mixer's entries per lesson.
 inline constexpr int mindestwertAnzahlVokabeln = 1;
 inline constexpr int hoechstwertAnzahlVokabeln = 30;

@@ -10,5 +10,6 @@ Umgebung::Umgebung(const QString &ordner, const QString &datenOrdner, const Dien
     , dienste(alleDienste)
     , speicher(datenOrdner, alleDienste.meldungen)
     , katalog(speicher, alleDienste.meldungen)
+    , vorleser(alleDienste.sprachausgabe, alleDienste.einstellungsspeicher, einstellungen, alleDienste.meldungen)
 {
 }

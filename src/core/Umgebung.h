@@ -5,6 +5,7 @@
 #include "core/Katalog.h"
 #include "core/Umbenennungen.h"
 #include "core/Vokabelspeicher.h"
+#include "core/Vorleser.h"
 #include "platform/Dienste.h"
 
 // What every window of one run shares: the store, the settings record, the
@@ -30,4 +31,6 @@ public:
     Antwortverteiler antworten;
     // Every entry whose text was changed in a lesson passes here once the lesson is saved.
     Umbenennungsverteiler umbenennungen;
+    // Reads sides aloud; starts the speech engine only when a window first needs it.
+    Vorleser vorleser;
 };

@@ -8,6 +8,7 @@ class Drucker;
 class Hilfe;
 class Shell;
 class Ordnerwahl;
+class Sprachausgabe;
 
 // The platform services every window may use. The program hands in the Qt
 // implementations, a test its doubles.
@@ -21,4 +22,7 @@ struct Dienste
     Hilfe &hilfe;
     Shell &shell;
     Ordnerwahl &ordnerwahl;
+    // None when the program was built without Qt's TextToSpeech module: no window then
+    // offers to read aloud.
+    Sprachausgabe *sprachausgabe = nullptr;
 };

@@ -3,8 +3,10 @@
 #include "core/Umgebung.h"
 #include "platform/Meldungen.h"
 #include "testing/Abfrage.h"
+#include "widgets/Benannt.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
+#include "widgets/Vorlesenknopf.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -137,7 +139,27 @@ frmFalscheEingabe::frmFalscheEingabe(Umgebung &umgebung, QWidget *parent)
         raster->setColumnStretch(1, 1);
     }
     // The list of meanings takes the place of the single meaning.
-    static_cast<QGridLayout *>(rahmen[1]->layout())->addWidget(m_comRichtig, 1, 1, Qt::AlignTop);
+    auto *richtigRaster = static_cast<QGridLayout *>(rahmen[1]->layout());
+    richtigRaster->addWidget(m_comRichtig, 1, 1, Qt::AlignTop);
+    // Hearing the right answer beside its question helps it stick.
+    m_vorlesenFrage = benannt(new Vorlesenknopf(
+                                  umgebung.vorleser, [this] { return m_frage[1]->text(); }, deutscheSeite(), rahmen[1]),
+                              QStringLiteral("btnVorlesenFrage"));
+    m_vorlesenAntwort =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return richtigeBedeutung(); }, deutscheSeite(), rahmen[1]),
+                QStringLiteral("btnVorlesenAntwort"));
+    // Beside the side labels, so the dialog grows no wider for them.
+    const auto mitKnopf = [&](QLabel *beschriftung, Vorlesenknopf *knopf, int zeile) {
+        richtigRaster->removeWidget(beschriftung);
+        auto *zelle = new QHBoxLayout;
+        zelle->addWidget(beschriftung);
+        zelle->addWidget(knopf);
+        zelle->addStretch();
+        richtigRaster->addLayout(zelle, zeile, 0, Qt::AlignTop);
+    };
+    mitKnopf(m_deutsch[1], m_vorlesenFrage, 0);
+    mitKnopf(m_sprache[1], m_vorlesenAntwort, 1);
 
     m_dialogZeigen = new QCheckBox(QStringLiteral("&Bei falscher Eingabe diesen Dialog immer anzeigen"), this);
     m_dialogZeigen->setObjectName(QStringLiteral("chkDialogZeigen"));
@@ -182,6 +204,15 @@ void frmFalscheEingabe::SeitenSetzen(const QString &deutsch, const QString &spra
         m_sprache[i]->setText(sprache);
         m_frage[i]->setText(frage);
     }
+    // The labels carry the languages: "Deutsch:" and "Englisch:".
+    const auto ohneDoppelpunkt = [](QString text) { return text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text; };
+    m_vorlesenFrage->spracheSetzen(ohneDoppelpunkt(deutsch));
+    m_vorlesenAntwort->spracheSetzen(ohneDoppelpunkt(sprache));
+}
+
+QString frmFalscheEingabe::richtigeBedeutung() const
+{
+    return m_comRichtig->isVisibleTo(this) ? m_comRichtig->currentText() : m_richtig->text();
 }
 
 void frmFalscheEingabe::InfoSetzen(const QString &text)

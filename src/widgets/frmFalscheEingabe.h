@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class Umgebung;
+class Vorlesenknopf;
 
 // "Falsche Eingabe !": after a wrong answer, what was asked, what was given and every
 // right meaning, with a beep when "AkustischSignalisieren" is 1. Its check boxes switch
@@ -38,6 +39,7 @@ protected:
 private:
     void laden();
     void spaltenbreiteSetzen();
+    QString richtigeBedeutung() const;
 
     Umgebung &m_umgebung;
     bool m_geladen = false;
@@ -50,4 +52,7 @@ private:
     QComboBox *m_comRichtig;
     QCheckBox *m_dialogZeigen;
     QCheckBox *m_akustisch;
+    // Beside the question and the right answer.
+    Vorlesenknopf *m_vorlesenFrage;
+    Vorlesenknopf *m_vorlesenAntwort;
 };

@@ -169,7 +169,9 @@ private slots:
         TestEinstellungsspeicher zurueck;
         EinstellungenSpeichern(t.umgebung().einstellungen, zurueck, t.umgebung().katalog);
         const QStringList schluessel = zurueck.werte.keys();
-        QCOMPARE(schluessel.size(), 34);
+        QCOMPARE(schluessel.size(), 36);
+        QCOMPARE(zurueck.werte.value(QStringLiteral("Aussprache/Frage automatisch vorlesen")), QStringLiteral("0"));
+        QCOMPARE(zurueck.werte.value(QStringLiteral("Aussprache/Sprechtempo")), QStringLiteral("0"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Options/Suchen: Gesamter Ausdruck")), QStringLiteral("0"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Abfragerichtung")), QStringLiteral("True"));
         QCOMPARE(zurueck.werte.value(QStringLiteral("Abfrage/Gekonnte_entfernen")), QStringLiteral("0"));

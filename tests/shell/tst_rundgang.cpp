@@ -250,6 +250,45 @@ private slots:
         QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
     }
 
+    // The speaker buttons are in the walk: each is shown and named for a screen reader by the
+    // language it reads, and the window's walk finds nothing unnamed.
+    void vorlesenknoepfe_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::newRow("test") << "frmAbfrage" << QStringList{"btnVorlesen"};
+        QTest::newRow("review") << "frmWiederholen" << QStringList{"btnVorlesen"};
+        QTest::newRow("correction") << "frmFalscheEingabe" << QStringList{"btnVorlesenFrage", "btnVorlesenAntwort"};
+        QTest::newRow("entry dialog") << "frmVokabelnHinzufuegen"
+                                      << QStringList{"btnVorlesenDeutsch", "btnVorlesenSprache"};
+        QTest::newRow("editor") << "frmVokabelnBearbeiten" << QStringList{"btnVorlesenDeutsch", "btnVorlesenSprache"};
+        QTest::newRow("multiple choice") << "frmMultipleChoice" << QStringList{"btnVorlesen"};
+    }
+    void vorlesenknoepfe()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QStringList, knoepfe);
+        Testumgebung t;
+        vorbereiten(t);
+        t.meldungen.antworten = {Antwort::Ja};
+        Bauplan bauen;
+        for (const Fenster &f : alleFenster())
+            if (f.name == fenster)
+                bauen = f.bauen;
+        QVERIFY(bauen);
+        std::unique_ptr<QWidget> w(bauen(t.umgebung()));
+        gezeigt(w.get(), [&](QWidget *oben) {
+            for (const QString &name : knoepfe) {
+                auto *knopf = oben->findChild<QToolButton *>(name);
+                QVERIFY2(knopf && knopf->isVisible(), qPrintable(name));
+                QVERIFY2(knopf->accessibleName().startsWith(QStringLiteral("Vorlesen (")),
+                         qPrintable(knopf->accessibleName()));
+                QVERIFY(!knopf->toolTip().isEmpty());
+            }
+            QCOMPARE(ZugaenglichkeitPruefen(oben), QStringList());
+        });
+    }
+
     // A whole test through the accessibility interface alone: the main window's button
     // starts it, each question is read, each answer written and checked, and the result is
     // read and closed, without a mouse click or key press.

@@ -157,7 +157,7 @@ private slots:
         }
         QCOMPARE(rahmen, (QStringList{"Information", QStringLiteral("Standardeinstellungsmöglichkeiten"),
                                       QStringLiteral("Erweiterte Einstellungsmöglichkeiten"), "Abfragerichtung",
-                                      "Zeitlimit", "Fehlerkasten", "Ausgabe", "Sicherheitsabfrage",
+                                      "Aussprache", "Zeitlimit", "Fehlerkasten", "Ausgabe", "Sicherheitsabfrage",
                                       QStringLiteral("Benutzernamen auswählen"), "Wiederholen nach Lernplan"}));
         QStringList labels;
         for (const QLabel *label : d.fenster.findChildren<QLabel *>()) {

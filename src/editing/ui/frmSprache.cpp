@@ -5,9 +5,11 @@
 #include "core/Umgebung.h"
 #include "editing/Sprachbearbeitung.h"
 #include "editing/ui/Information.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
 #include "widgets/Zeichenpruefer.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmSprache::frmSprache(Umgebung &umgebung, QWidget *parent)
     : Dialog(parent)
@@ -43,6 +47,21 @@ frmSprache::frmSprache(Umgebung &umgebung, QWidget *parent)
     raster->addWidget(m_lblWhatToDo, 0, 0, 1, 2);
     raster->addWidget(lblSprache, 1, 0);
     raster->addWidget(m_txtSprache, 1, 1);
+
+    // The voice the language's side is read in; absent without a speech engine.
+    m_lblAussprache = benannt(new QLabel(QStringLiteral("A&ussprache:"), rahmen), QStringLiteral("lblAussprache"));
+    m_cboAussprache = benannt(new QComboBox(rahmen), QStringLiteral("cboAussprache"));
+    m_cboAussprache->setMaxVisibleItems(20);
+    m_lblAussprache->setBuddy(m_cboAussprache);
+    raster->addWidget(m_lblAussprache, 2, 0);
+    raster->addWidget(m_cboAussprache, 2, 1);
+    m_lblAussprache->setVisible(umgebung.vorleser.vorhanden());
+    m_cboAussprache->setVisible(umgebung.vorleser.vorhanden());
+    connect(m_cboAussprache, &QComboBox::activated, this, [this] { m_stimmeGewaehlt = true; });
+    connect(&umgebung.vorleser, &Vorleser::geaendert, this, &frmSprache::stimmenFuellen);
+    connect(m_txtSprache, &QLineEdit::textChanged, this, &frmSprache::stimmeVorschlagen);
+    stimmenFuellen();
+    umgebung.vorleser.bereitstellen();
 
     m_btnOK = new QPushButton(QStringLiteral("&Hinzufügen"), this);
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -92,12 +111,72 @@ void frmSprache::SpracheVorgeben(const QString &name)
     m_txtSprache->selectAll();
 }
 
+void frmSprache::stimmenFuellen()
+{
+    if (!m_umgebung.vorleser.vorhanden())
+        return;
+    const bool bereit = m_umgebung.vorleser.zustand() == Sprachausgabe::Zustand::Bereit
+                        || m_umgebung.vorleser.zustand() == Sprachausgabe::Zustand::Spricht;
+    if (bereit && m_cboAussprache->count() > 1)
+        return;
+    m_cboAussprache->clear();
+    m_cboAussprache->addItem(QStringLiteral("keine"));
+    if (bereit) {
+        // The variants of one voice ("German+Adam") would make the list a hundred times as long.
+        QList<Stimme> stimmen;
+        for (const Stimme &stimme : m_umgebung.vorleser.stimmen())
+            if (!stimme.name.contains(QLatin1Char('+')))
+                stimmen.append(stimme);
+        const std::optional<Stimme> gewaehlt = m_umgebung.vorleser.gewaehlteStimme(m_txtSprache->text());
+        if (gewaehlt && !gewaehlt->istLeer() && !stimmen.contains(*gewaehlt))
+            stimmen.append(*gewaehlt);
+        std::sort(stimmen.begin(), stimmen.end(), [](const Stimme &a, const Stimme &b) {
+            return a.anzeige().compare(b.anzeige(), Qt::CaseInsensitive) < 0;
+        });
+        for (const Stimme &stimme : stimmen)
+            m_cboAussprache->addItem(stimme.anzeige(), QVariant::fromValue(QStringList{stimme.name, stimme.gebiet}));
+    }
+    m_cboAussprache->setEnabled(bereit);
+    m_cboAussprache->setToolTip(bereit ? QStringLiteral("Die Stimme, in der diese Sprache vorgelesen wird")
+                                       : m_umgebung.vorleser.vorlesbarkeit(deutscheSeite()).hinweis);
+    stimmeVorschlagen();
+}
+
+void frmSprache::stimmeVorschlagen()
+{
+    if (m_stimmeGewaehlt || m_cboAussprache->count() == 0)
+        return;
+    const QString name = m_txtSprache->text().trimmed();
+    const Stimme stimme = m_umgebung.vorleser.stimme(name);
+    const int index = stimme.istLeer() ? 0 : m_cboAussprache->findText(stimme.anzeige());
+    m_cboAussprache->setCurrentIndex(std::max(0, index));
+}
+
+std::optional<Stimme> frmSprache::gewaehlteStimme() const
+{
+    const QStringList teile = m_cboAussprache->currentData().toStringList();
+    if (teile.size() != 2)
+        return Stimme{};
+    return Stimme{teile.at(0), teile.at(1)};
+}
+
 void frmSprache::bestaetigen()
 {
+    const QString alt = aendern() ? m_umgebung.katalog.sprache() : QString();
+    const std::optional<Stimme> vorher = aendern() ? m_umgebung.vorleser.gewaehlteStimme(alt) : std::nullopt;
     switch (SpracheUebernehmen(m_umgebung, m_txtSprache->text(), aendern(), windowTitle())) {
-    case Sprachausgang::Uebernommen:
+    case Sprachausgang::Uebernommen: {
+        // The voice belongs to the language under its new name; an untouched guess stays a guess.
+        const QString neu = m_txtSprache->text();
+        if (aendern() && alt != neu) {
+            m_umgebung.vorleser.stimmeWaehlen(alt, std::nullopt);
+            m_umgebung.vorleser.stimmeWaehlen(neu, vorher);
+        }
+        if (m_stimmeGewaehlt)
+            m_umgebung.vorleser.stimmeWaehlen(neu, gewaehlteStimme());
         schliessen(QDialog::Accepted);
         break;
+    } break;
     case Sprachausgang::Abgewiesen:
         schliessen();
         break;

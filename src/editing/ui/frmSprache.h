@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/Sprachausgabe.h"
 #include "widgets/Dialog.h"
 
+#include <optional>
+
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,10 +32,18 @@ public:
 private:
     bool aendern() const { return m_modus == aendernModus(); }
     void bestaetigen();
+    // Fills the voices once the speech engine is ready; until the user picks one, the
+    // selection follows the guess from the typed name.
+    void stimmenFuellen();
+    void stimmeVorschlagen();
+    std::optional<Stimme> gewaehlteStimme() const;
 
     Umgebung &m_umgebung;
     QString m_modus;
     QLabel *m_lblWhatToDo;
     QLineEdit *m_txtSprache;
     QPushButton *m_btnOK;
+    QLabel *m_lblAussprache;
+    QComboBox *m_cboAussprache;
+    bool m_stimmeGewaehlt = false;
 };

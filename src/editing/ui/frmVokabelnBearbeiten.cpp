@@ -8,7 +8,9 @@
 #include "editing/ui/frmVokabelnHinzufuegen.h"
 #include "platform/Meldungen.h"
 #include "platform/Uhr.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
+#include "widgets/Vorlesenknopf.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,10 +92,27 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     connect(btnOK, &QPushButton::clicked, this, &frmVokabelnBearbeiten::ok);
     connect(btnAbbrechen, &QPushButton::clicked, this, &frmVokabelnBearbeiten::abbrechen);
 
+    // The selected entry's two sides, read aloud.
+    const auto seite = [this](bool deutsch) {
+        const int gewaehlt = ausgewaehlteZeile();
+        if (gewaehlt < 0)
+            return QString();
+        const Vokabel &vokabel = m_liste->vokabel(gewaehlt);
+        return deutsch ? vokabel.deutsch : vokabel.fremd;
+    };
+    auto *btnVorlesenDeutsch = benannt(new Vorlesenknopf(
+                                           umgebung.vorleser, [seite] { return seite(true); }, deutscheSeite(), this),
+                                       QStringLiteral("btnVorlesenDeutsch"));
+    auto *btnVorlesenSprache = benannt(new Vorlesenknopf(
+                                           umgebung.vorleser, [seite] { return seite(false); }, m_sprache, this),
+                                       QStringLiteral("btnVorlesenSprache"));
+
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_btnAendern);
     knoepfe->addWidget(m_btnEntfernen);
     knoepfe->addWidget(btnDrucken);
+    knoepfe->addWidget(btnVorlesenDeutsch);
+    knoepfe->addWidget(btnVorlesenSprache);
     knoepfe->addStretch();
     knoepfe->addWidget(btnOK);
     knoepfe->addWidget(btnAbbrechen);
@@ -107,7 +126,9 @@ frmVokabelnBearbeiten::frmVokabelnBearbeiten(Umgebung &umgebung, QWidget *parent
     setTabOrder(m_lstVokabeln, m_btnAendern);
     setTabOrder(m_btnAendern, m_btnEntfernen);
     setTabOrder(m_btnEntfernen, btnDrucken);
-    setTabOrder(btnDrucken, btnOK);
+    setTabOrder(btnDrucken, btnVorlesenDeutsch);
+    setTabOrder(btnVorlesenDeutsch, btnVorlesenSprache);
+    setTabOrder(btnVorlesenSprache, btnOK);
     setTabOrder(btnOK, btnAbbrechen);
     setTabOrder(btnAbbrechen, hilfe);
     groesseVeraenderbar(umgebung.dienste.einstellungsspeicher);

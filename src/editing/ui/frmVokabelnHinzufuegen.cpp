@@ -8,8 +8,10 @@
 #include "editing/Vokabelliste.h"
 #include "editing/ui/Lektionszeile.h"
 #include "platform/Meldungen.h"
+#include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
 #include "widgets/Sonderzeichen.h"
+#include "widgets/Vorlesenknopf.h"
 #include "widgets/Zeichenpruefer.h"
 
 #include <QGridLayout>
@@ -63,6 +65,17 @@ frmVokabelnHinzufuegen::frmVokabelnHinzufuegen(Umgebung &umgebung, QWidget *pare
     felder->addWidget(m_txtDeutsch, 0, 1);
     felder->addWidget(m_lblSprache, 1, 0);
     felder->addWidget(m_txtSprache, 1, 1);
+    // What has been typed is heard before it is kept.
+    m_btnVorlesenDeutsch =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return m_txtDeutsch->text(); }, deutscheSeite(), rahmen),
+                QStringLiteral("btnVorlesenDeutsch"));
+    m_btnVorlesenSprache =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return m_txtSprache->text(); }, umgebung.katalog.sprache(), rahmen),
+                QStringLiteral("btnVorlesenSprache"));
+    felder->addWidget(m_btnVorlesenDeutsch, 0, 2);
+    felder->addWidget(m_btnVorlesenSprache, 1, 2);
     felder->setColumnStretch(1, 1);
 
     const Lektionszeile zeile = LektionszeileErstellen(this);
@@ -147,6 +160,7 @@ bool frmVokabelnHinzufuegen::laden()
     const QString lektion = m_umgebung.katalog.lektion();
     m_lblLektion->setText(lektion);
     m_lblSprache->setText(sprache + QLatin1Char(':'));
+    m_btnVorlesenSprache->spracheSetzen(sprache);
 
     if (aendernModus()) {
         setWindowTitle(QStringLiteral("Vokabel / Bedeutung ändern"));

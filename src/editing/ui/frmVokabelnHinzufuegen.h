@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QSpacerItem;
 class Umgebung;
+class Vorlesenknopf;
 class Vokabeleingabe;
 class Vokabelliste;
 
@@ -51,6 +52,8 @@ private:
 
     QLineEdit *m_txtDeutsch;
     QLineEdit *m_txtSprache;
+    Vorlesenknopf *m_btnVorlesenDeutsch;
+    Vorlesenknopf *m_btnVorlesenSprache;
     QLabel *m_lblSprache;
     QLabel *m_lblLektion;
     QLabel *m_lblVokabelNr;

@@ -8,6 +8,7 @@
 #include "widgets/Bilder.h"
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
+#include "widgets/Vorlesenknopf.h"
 #include "widgets/frmFalscheEingabe.h"
 
 #include <QButtonGroup>
@@ -122,7 +123,14 @@ frmMultipleChoice::frmMultipleChoice(Umgebung &umgebung, QWidget *parent)
 
     auto *kopf = new QGridLayout;
     kopf->addWidget(m_lblDeutsch, 0, 0);
-    kopf->addWidget(m_txtDeutsch, 0, 1);
+    m_btnVorlesen =
+        benannt(new Vorlesenknopf(
+                    umgebung.vorleser, [this] { return m_sitzung.aktuelleFrage(); }, deutscheSeite(), frame1),
+                QStringLiteral("btnVorlesen"));
+    auto *frage = new QHBoxLayout;
+    frage->addWidget(m_txtDeutsch, 1);
+    frage->addWidget(m_btnVorlesen);
+    kopf->addLayout(frage, 0, 1);
     kopf->addWidget(m_lblSprache, 1, 0, Qt::AlignTop);
     kopf->addWidget(fehlerkasten, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignTop);
     kopf->addLayout(optionen, 1, 1);
@@ -164,6 +172,7 @@ frmMultipleChoice::frmMultipleChoice(Umgebung &umgebung, QWidget *parent)
     } else {
         m_lblDeutsch->setText(sprache);
         m_lblSprache->setText(QStringLiteral("Deutsch:"));
+        m_btnVorlesen->spracheSetzen(umgebung.katalog.sprache());
     }
     m_txtDeutsch->setAccessibleName(m_lblDeutsch->text());
 }

@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class Umgebung;
+class Vorlesenknopf;
 
 // "Multiple Choice": one side of each entry and three answer sides to choose from, one of
 // them right. Counts right and wrong choices and shows the correction dialog after a wrong
@@ -45,6 +46,7 @@ private:
     Auswahlsitzung m_sitzung;
     QLabel *m_lblDeutsch;
     QLineEdit *m_txtDeutsch;
+    Vorlesenknopf *m_btnVorlesen;
     QLabel *m_lblSprache;
     std::array<QRadioButton *, 3> m_optionen{};
     std::array<QLabel *, 3> m_optionstexte{};

@@ -6,6 +6,7 @@
 #include "review/Wiederholsitzung.h"
 #include "widgets/Benannt.h"
 #include "widgets/Informationsrahmen.h"
+#include "widgets/Vorlesenknopf.h"
 #include "widgets/frmFalscheEingabe.h"
 
 #include <QGridLayout>
@@ -77,6 +78,10 @@ frmWiederholen::frmWiederholen(Umgebung &umgebung, Lernplan &lernplan, const QSt
     m_lblUrteil->setFixedWidth(textbreite - 20);
     raster->addWidget(m_lblFrageSeite, 0, 0);
     raster->addWidget(m_lblFrage, 0, 1);
+    m_btnVorlesen = benannt(new Vorlesenknopf(
+                                umgebung.vorleser, [this] { return m_lblFrage->text(); }, deutscheSeite(), frageRahmen),
+                            QStringLiteral("btnVorlesen"));
+    raster->addWidget(m_btnVorlesen, 0, 2);
     raster->addWidget(m_lblAntwortSeite, 1, 0);
     raster->addWidget(m_txtAntwort, 1, 1);
     raster->addWidget(m_lblUrteil, 2, 0, 1, 2);
@@ -179,6 +184,9 @@ void frmWiederholen::frageZeigen()
     m_lblAntwortSeite->setText(fremdGetippt ? sprache : deutsch);
     m_txtAntwort->setAccessibleName(QStringLiteral("Antwort ") + m_lblAntwortSeite->text().chopped(1));
     m_lblFrage->setText(m_sitzung->frage());
+    const QString fragesprache = fremdGetippt ? deutscheSeite() : m_sprache;
+    m_btnVorlesen->spracheSetzen(fragesprache);
+    m_umgebung.vorleser.frageVorlesen(m_sitzung->frage(), fragesprache);
     m_lblUrteil->setText(frage->neu ? QStringLiteral("Neue Vokabel") : QString());
     m_txtAntwort->setEnabled(true);
     m_txtAntwort->setText(m_umgebung.einstellungen.ErsterBuchstabe == 1 ? m_sitzung->hinweisGeben() : QString());

@@ -12,6 +12,7 @@ class QPushButton;
 class QStackedWidget;
 class Lernplan;
 class Umgebung;
+class Vorlesenknopf;
 class Wiederholsitzung;
 
 // "Wiederholen": today's review of one language, due entries first, then new ones. The
@@ -55,6 +56,7 @@ private:
     QLabel *m_lblErledigt = nullptr;
     QLabel *m_lblFrageSeite = nullptr;
     QLabel *m_lblFrage = nullptr;
+    Vorlesenknopf *m_btnVorlesen = nullptr;
     QLabel *m_lblAntwortSeite = nullptr;
     QLineEdit *m_txtAntwort = nullptr;
     QLabel *m_lblUrteil = nullptr;

@@ -11,6 +11,7 @@
 #include "widgets/Farben.h"
 #include "widgets/Informationsrahmen.h"
 #include "widgets/Sonderzeichen.h"
+#include "widgets/Vorlesenknopf.h"
 #include "widgets/frmFalscheEingabe.h"
 
 #include <QApplication>
@@ -81,6 +82,10 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     m_txtSprache->setMaxLength(hoechstlaengeSeite);
     m_txtSprache->installEventFilter(this);
     m_lblDeutsch->setBuddy(m_txtDeutsch);
+    m_btnVorlesen = benannt(
+        new Vorlesenknopf(
+            umgebung.vorleser, [this] { return m_sitzung.aktuelleFrage(); }, deutscheSeite(), ueberpruefenRahmen),
+        QStringLiteral("btnVorlesen"));
     m_lblSprache->setBuddy(m_txtSprache);
 
     auto *statistik = new QGroupBox(QStringLiteral("Statistik"), ueberpruefenRahmen);
@@ -133,6 +138,7 @@ frmAbfrage::frmAbfrage(Umgebung &umgebung, QWidget *parent)
     auto *eingaben = new QGridLayout;
     eingaben->addWidget(m_lblDeutsch, 0, 0);
     eingaben->addWidget(m_txtDeutsch, 0, 1);
+    eingaben->addWidget(m_btnVorlesen, 0, 2, Qt::AlignTop);
     eingaben->addWidget(m_lblSprache, 1, 0);
     eingaben->addWidget(m_txtSprache, 1, 1);
     eingaben->setColumnMinimumWidth(0, 110);
@@ -207,6 +213,7 @@ bool frmAbfrage::oeffnen()
     const QString sprache = m_sitzung.sprache() + QLatin1Char(':');
     m_lblDeutsch->setText(e.Abfragerichtung ? QStringLiteral("Deutsch:") : sprache);
     m_lblSprache->setText(e.Abfragerichtung ? sprache : QStringLiteral("Deutsch:"));
+    m_btnVorlesen->spracheSetzen(fragesprache());
 
     Meldungen &meldungen = m_umgebung.dienste.meldungen;
     const QString lektion = m_sitzung.istMixer() ? QString() : m_sitzung.lektion();
@@ -249,6 +256,12 @@ void frmAbfrage::VokabelAnzeigen()
     m_txtSprache->setText(m_sitzung.Vorgabe());
     m_txtSprache->setCursorPosition(static_cast<int>(m_txtSprache->text().size()));
     m_lblVokNr->setText(m_sitzung.Zaehlertext());
+    m_umgebung.vorleser.frageVorlesen(m_sitzung.aktuelleFrage(), fragesprache());
+}
+
+QString frmAbfrage::fragesprache() const
+{
+    return m_umgebung.einstellungen.Abfragerichtung ? deutscheSeite() : m_sitzung.sprache();
 }
 
 void frmAbfrage::zaehlerZeigen()

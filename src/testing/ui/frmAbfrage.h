@@ -10,6 +10,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class Umgebung;
+class Vorlesenknopf;
 
 // "Vokabeln abfragen": one typed test. The user sees one side of an entry, types the
 // other and presses "&Überprüfen". The test itself is the session (Abfragesitzung):
@@ -58,6 +59,8 @@ private:
     void beenden();
     void verschachtelteSchliessen();
     bool zeitAbgelaufen() const;
+    // The language of the question's side.
+    QString fragesprache() const;
 
     // The window's share of the end.
     void FehlerkastenaktualisierungZeigen(const Fehlerkastenarbeit &arbeit) override;
@@ -73,6 +76,7 @@ private:
 
     QLabel *m_lblDeutsch;
     QPlainTextEdit *m_txtDeutsch;
+    Vorlesenknopf *m_btnVorlesen;
     QLabel *m_lblSprache;
     QLineEdit *m_txtSprache;
     QLabel *m_lblVokNr;

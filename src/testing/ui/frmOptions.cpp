@@ -176,7 +176,31 @@ QWidget *frmOptions::seiteVokabelabfrage()
     richtung->addWidget(m_comDeutschSprache);
     richtung->addWidget(m_comSpracheDeutsch);
 
-    return anordnen(seite, {standardRahmen, erweitertRahmen, richtungRahmen});
+    // Reading aloud; the frame is absent when the program has no speech engine.
+    QVBoxLayout *aussprache = nullptr;
+    QGroupBox *ausspracheRahmen = rahmen(QStringLiteral("Aussprache"), seite, aussprache);
+    ausspracheRahmen->setObjectName(QStringLiteral("frmAussprache"));
+    m_chkFrageVorlesen = benannt(new QCheckBox(QStringLiteral("Frage automatisch vor&lesen"), ausspracheRahmen),
+                                 QStringLiteral("chkFrageVorlesen"));
+    m_chkFrageVorlesen->setToolTip(QStringLiteral("Liest bei der Abfrage und der Wiederholung jede neue Frage vor"));
+    aussprache->addWidget(m_chkFrageVorlesen);
+    auto *tempo = new QHBoxLayout;
+    auto *lblTempo =
+        benannt(new QLabel(QStringLiteral("Sprech&tempo:"), ausspracheRahmen), QStringLiteral("lblSprechtempo"));
+    m_sldSprechtempo = benannt(new QSlider(Qt::Horizontal, ausspracheRahmen), QStringLiteral("sldSprechtempo"),
+                               QStringLiteral("Sprechtempo"));
+    m_sldSprechtempo->setRange(mindestwertSprechtempo, hoechstwertSprechtempo);
+    m_sldSprechtempo->setTickPosition(QSlider::TicksBelow);
+    m_sldSprechtempo->setTickInterval(5);
+    lblTempo->setBuddy(m_sldSprechtempo);
+    tempo->addWidget(lblTempo);
+    tempo->addWidget(benannt(new QLabel(QStringLiteral("langsam"), ausspracheRahmen), QStringLiteral("lblLangsam")));
+    tempo->addWidget(m_sldSprechtempo, 1);
+    tempo->addWidget(benannt(new QLabel(QStringLiteral("schnell"), ausspracheRahmen), QStringLiteral("lblSchnell")));
+    aussprache->addLayout(tempo);
+    ausspracheRahmen->setVisible(m_umgebung.vorleser.vorhanden());
+
+    return anordnen(seite, {standardRahmen, erweitertRahmen, richtungRahmen, ausspracheRahmen});
 }
 
 QWidget *frmOptions::seiteAbfrageAufZeit()
@@ -377,6 +401,8 @@ void frmOptions::seiteAnzeigen(const Einstellungen &e, int seite)
         m_chkErgebnisfenster->setChecked(e.ResultWindow == 1);
         m_chkErsterBuchstabe->setChecked(e.ErsterBuchstabe == 1);
         (e.Abfragerichtung ? m_comDeutschSprache : m_comSpracheDeutsch)->setChecked(true);
+        m_chkFrageVorlesen->setChecked(e.FrageAutomatischVorlesen == 1);
+        m_sldSprechtempo->setValue(e.Sprechtempo);
         break;
     case 2:
         m_chkZeitlimit->setChecked(e.Zeitlimit == 1);
@@ -413,6 +439,8 @@ void frmOptions::uebernehmen(Einstellungen &e) const
     e.ResultWindow = flag(m_chkErgebnisfenster);
     e.ErsterBuchstabe = flag(m_chkErsterBuchstabe);
     e.Abfragerichtung = m_comDeutschSprache->isChecked();
+    e.FrageAutomatischVorlesen = flag(m_chkFrageVorlesen);
+    e.Sprechtempo = m_sldSprechtempo->value();
     e.Zeitlimit = flag(m_chkZeitlimit);
     e.Absolut = m_optZeitlimit[0]->isChecked();
     e.AbsolutTime = m_sldZeitlimit[0]->value();

@@ -50,6 +50,8 @@ private:
     QCheckBox *m_chkErsterBuchstabe = nullptr;
     QRadioButton *m_comDeutschSprache = nullptr;
     QRadioButton *m_comSpracheDeutsch = nullptr;
+    QCheckBox *m_chkFrageVorlesen = nullptr;
+    QSlider *m_sldSprechtempo = nullptr;
     QCheckBox *m_chkZeitlimit = nullptr;
     QRadioButton *m_optZeitlimit[2] = {};
     QSlider *m_sldZeitlimit[2] = {};

@@ -155,3 +155,53 @@ QStringList TestAntwortbeobachter::zeilen() const
     }
     return z;
 }
+
+void TestSprachausgabe::starten()
+{
+    if (m_zustand != Zustand::Ungestartet)
+        return;
+    ++gestartet;
+    setzen(Zustand::Startet);
+    if (!startetLangsam)
+        fertigStarten();
+}
+
+void TestSprachausgabe::fertigStarten()
+{
+    setzen(motor ? Zustand::Bereit : Zustand::Fehler);
+}
+
+void TestSprachausgabe::sprechen(const QString &text, const Stimme &stimme, double tempo)
+{
+    gesprochen.append(stimme.gebiet + QLatin1Char(' ') + stimme.name + QStringLiteral(": ") + text);
+    tempi.append(tempo);
+    setzen(Zustand::Spricht);
+}
+
+void TestSprachausgabe::anhalten()
+{
+    ++angehalten;
+    if (!bleibtSprechend && m_zustand == Zustand::Spricht)
+        setzen(Zustand::Bereit);
+}
+
+void TestSprachausgabe::aufgeben()
+{
+    ++aufgegeben;
+    setzen(Zustand::Startet);
+    fertigStarten();
+}
+
+void TestSprachausgabe::fertigSprechen()
+{
+    if (m_zustand == Zustand::Spricht)
+        setzen(Zustand::Bereit);
+}
+
+void TestSprachausgabe::setzen(Zustand zustand)
+{
+    if (m_zustand == zustand)
+        return;
+    m_zustand = zustand;
+    emit zustandGeaendert(zustand);
+}

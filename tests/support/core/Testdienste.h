@@ -9,6 +9,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Ordnerwahl.h"
 #include "platform/Shell.h"
+#include "platform/Sprachausgabe.h"
 #include "platform/Uhr.h"
 
 #include <QList>
@@ -150,6 +151,46 @@ public:
     QStringList titel;
 };
 
+// A speech engine that records what it is asked to say ("de_DE German: das Haus"). It is ready
+// at once with a German and an English voice; without motor it fails when started, and with
+// bleibtSprechend it never returns to Bereit (an engine without audio output).
+class TestSprachausgabe final : public Sprachausgabe
+{
+    Q_OBJECT
+
+public:
+    void starten() override;
+    Zustand zustand() const override { return m_zustand; }
+    QList<Stimme> stimmen() const override { return stimmenListe; }
+    void sprechen(const QString &text, const Stimme &stimme, double tempo) override;
+    void anhalten() override;
+    // Makes the engine anew at once (Startet, Bereit), speaking again unless bleibtSprechend.
+    void aufgeben() override;
+    QString fehlertext() const override { return QStringLiteral("Kein Sprachmodul gefunden."); }
+
+    // Ends the text being spoken (Spricht → Bereit).
+    void fertigSprechen();
+
+    bool motor = true;
+    bool bleibtSprechend = false;
+    // Stays in Startet until fertigStarten.
+    bool startetLangsam = false;
+    void fertigStarten();
+    QList<Stimme> stimmenListe{{QStringLiteral("German"), QStringLiteral("de_DE")},
+                               {QStringLiteral("German+Adam"), QStringLiteral("de_DE")},
+                               {QStringLiteral("English (Great Britain)"), QStringLiteral("en_GB")},
+                               {QStringLiteral("French (France)"), QStringLiteral("fr_FR")}};
+    QStringList gesprochen;
+    QList<double> tempi;
+    int gestartet = 0;
+    int angehalten = 0;
+    int aufgegeben = 0;
+
+private:
+    void setzen(Zustand zustand);
+    Zustand m_zustand = Zustand::Ungestartet;
+};
+
 class TestEinzelinstanz final : public Einzelinstanz
 {
 public:
@@ -192,6 +233,10 @@ struct Testdoppel
     TestHilfe hilfe;
     TestShell shell;
     TestOrdnerwahl ordnerwahl;
+    TestSprachausgabe sprachausgabe;
 
-    Dienste dienste() { return {meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl}; }
+    Dienste dienste()
+    {
+        return {meldungen, einstellungsspeicher, uhr, zufall, drucker, hilfe, shell, ordnerwahl, &sprachausgabe};
+    }
 };
