@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-class Einstellungen;
+struct Einstellungen;
 class Einstellungsspeicher;
 class Meldungen;
 
