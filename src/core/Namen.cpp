@@ -110,9 +110,9 @@ bool lektionsnameErlaubt(QChar zeichen)
 
 bool eintragErlaubt(QChar zeichen)
 {
-    // A pasted line break would split the lesson line; no control character belongs in an entry.
-    return zeichen != QLatin1Char('@') && zeichen.category() != QChar::Other_Control
-           && Windows1252::darstellbar(zeichen);
+    // A pasted line break would split the lesson line; no control character belongs in an
+    // entry. Any script is welcome: a lesson that needs it is stored in UTF-8.
+    return zeichen != QLatin1Char('@') && zeichen.category() != QChar::Other_Control;
 }
 
 } // namespace Zeichenfilter

@@ -225,17 +225,27 @@ std::optional<QByteArray> bytesLesen(const QString &pfad, qint64 grenze, Lesefeh
     }
 }
 
-std::optional<QByteArray> kodieren(const QStringList &zeilen)
+namespace {
+
+// Each line in the encoding, ended by CR LF, behind the given start.
+std::optional<QByteArray> zeilenKodieren(const QStringList &zeilen, QByteArray bytes,
+                                         std::optional<QByteArray> (*kodierer)(QStringView))
 {
-    QByteArray bytes;
     for (const QString &zeile : zeilen) {
-        const auto kodiert = Windows1252::kodieren(zeile);
+        const auto kodiert = kodierer(zeile);
         if (!kodiert)
             return std::nullopt;
         bytes.append(*kodiert);
         bytes.append("\r\n", 2);
     }
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> kodieren(const QStringList &zeilen)
+{
+    return zeilenKodieren(zeilen, QByteArray(), Windows1252::kodieren);
 }
 
 bool bytesSchreiben(const QString &pfad, const QByteArray &bytes)
@@ -285,6 +295,155 @@ bool kopieren(const QString &quelle, const QString &ziel)
     if (datei.error() != QFileDevice::NoError)
         return false;
     return uebertragen(ziel, Schreibart::Ersetzen, bytes);
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of the bytes, or 0: no overlong
+// form, no surrogate, nothing beyond U+10FFFF.
+qsizetype folgeLaenge(const unsigned char *b, qsizetype rest)
+{
+    const unsigned char c = b[0];
+    const auto folge = [&](qsizetype i) { return i < rest && (b[i] & 0xC0) == 0x80; };
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        return folge(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        if (!folge(1) || !folge(2))
+            return 0;
+        if ((c == 0xE0 && b[1] < 0xA0) || (c == 0xED && b[1] > 0x9F))
+            return 0;
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        if (!folge(1) || !folge(2) || !folge(3))
+            return 0;
+        if ((c == 0xF0 && b[1] < 0x90) || (c == 0xF4 && b[1] > 0x8F))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+constexpr char16_t ersterBehaltenerWert = 0xDC00;
+
+bool istBehaltenesByte(char16_t c)
+{
+    return c >= ersterBehaltenerWert + 0x80 && c <= ersterBehaltenerWert + 0xFF;
+}
+
+} // namespace
+
+bool istUtf8Markiert(QByteArrayView inhalt)
+{
+    return inhalt.startsWith(utf8Marke);
+}
+
+QString utf8Dekodieren(QByteArrayView bytes, bool *gueltig)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype l = folgeLaenge(b + i, n - i);
+        if (l == 0)
+            break;
+        i += l;
+    }
+    if (gueltig)
+        *gueltig = i == n;
+    if (i == n)
+        return QString::fromUtf8(bytes);
+
+    QString text = QString::fromUtf8(bytes.first(i));
+    while (i < n) {
+        const qsizetype l = folgeLaenge(b + i, n - i);
+        if (l == 0) {
+            text.append(QChar(char16_t(ersterBehaltenerWert + b[i])));
+            ++i;
+        } else {
+            text.append(QString::fromUtf8(bytes.sliced(i, l)));
+            i += l;
+        }
+    }
+    return text;
+}
+
+std::optional<QByteArray> utf8Kodieren(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 3);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            bytes.append(static_cast<char>(c));
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
+                return std::nullopt;
+            bytes.append(QStringView(text.data() + i, 2).toUtf8());
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            if (!istBehaltenesByte(c))
+                return std::nullopt;
+            bytes.append(static_cast<char>(c - ersterBehaltenerWert));
+        } else {
+            bytes.append(QStringView(text.data() + i, 1).toUtf8());
+        }
+    }
+    return bytes;
+}
+
+Lektionstext lektionZerlegen(QByteArrayView inhalt)
+{
+    Lektionstext text;
+    if (!istUtf8Markiert(inhalt)) {
+        text.zeilen = zerlegen(inhalt);
+        return text;
+    }
+    text.kodierung = Kodierung::Utf8;
+    const QByteArrayView rest = inhalt.sliced(utf8Marke.size());
+    zeilenDurchlaufen(rest, [&](qsizetype anfang, qsizetype laenge) {
+        bool gueltig = true;
+        text.zeilen.append(utf8Dekodieren(rest.sliced(anfang, laenge), &gueltig));
+        if (!gueltig)
+            ++text.ungueltigeZeilen;
+    });
+    return text;
+}
+
+std::optional<Lektionstext> lektionLesen(const QString &pfad, qint64 grenze, Lesefehler *fehler)
+{
+    const auto inhalt = bytesLesen(pfad, grenze, fehler);
+    if (!inhalt)
+        return std::nullopt;
+    return lektionZerlegen(*inhalt);
+}
+
+std::optional<QByteArray> lektionKodieren(const QStringList &zeilen, Kodierung kodierung)
+{
+    if (kodierung == Kodierung::Windows1252)
+        return kodieren(zeilen);
+    return zeilenKodieren(zeilen, utf8Marke.toByteArray(), utf8Kodieren);
+}
+
+Kodierung lektionsKodierung(const QString &pfad, const QStringList &zeilen)
+{
+    // Only a regular file is looked into: opening a pipe would wait for its writer.
+    QFile alt(pfad);
+    if (QFileInfo(pfad).isFile() && alt.open(QIODevice::ReadOnly) && istUtf8Markiert(alt.read(utf8Marke.size())))
+        return Kodierung::Utf8;
+    for (const QString &zeile : zeilen) {
+        if (!Windows1252::darstellbar(zeile))
+            return Kodierung::Utf8;
+    }
+    return Kodierung::Windows1252;
+}
+
+bool lektionSchreiben(const QString &pfad, const QStringList &zeilen)
+{
+    const auto bytes = lektionKodieren(zeilen, lektionsKodierung(pfad, zeilen));
+    return bytes && bytesSchreiben(pfad, *bytes);
 }
 
 Zeilenblockleser::Zeilenblockleser(qsizetype hoechsteZeilenlaenge, qsizetype blockgroesse)

@@ -89,6 +89,45 @@ bool bytesAnhaengen(const QString &pfad, QByteArray bytes);
 // The bytes of the lines, each ended by CR LF; nothing when a line cannot be encoded.
 std::optional<QByteArray> kodieren(const QStringList &zeilen);
 
+// Lessons and the error box may be stored in UTF-8 as well, marked by a UTF-8 byte-order
+// mark before the header line; a file without the mark is Windows-1252 like every other
+// file, and stays so while every line fits in it.
+enum class Kodierung { Windows1252, Utf8 };
+
+struct Lektionstext
+{
+    QStringList zeilen;
+    Kodierung kodierung = Kodierung::Windows1252;
+    // Lines of a marked file that are not valid UTF-8. Their stray bytes are kept (see
+    // utf8Dekodieren), so such a line is written back exactly as it stood.
+    int ungueltigeZeilen = 0;
+};
+
+// The mark that makes a lesson UTF-8.
+inline constexpr QByteArrayView utf8Marke("\xEF\xBB\xBF");
+bool istUtf8Markiert(QByteArrayView inhalt);
+
+// UTF-8 as it stands in a lesson. A byte that belongs to no valid sequence becomes the
+// character U+DC00 + byte (a lone low surrogate, which decoded text never holds), and
+// utf8Kodieren turns it back into that byte: decoding and encoding again gives the bytes
+// back whatever they were. gueltig tells whether there was such a byte.
+QString utf8Dekodieren(QByteArrayView bytes, bool *gueltig = nullptr);
+// Nothing when the text holds a lone surrogate other than a kept byte.
+std::optional<QByteArray> utf8Kodieren(QStringView text);
+
+// The lines of a lesson file as lesen splits them, decoded by its mark.
+Lektionstext lektionZerlegen(QByteArrayView inhalt);
+std::optional<Lektionstext> lektionLesen(const QString &pfad, qint64 grenze = hoechstgroesseSpeicherdatei,
+                                         Lesefehler *fehler = nullptr);
+// The bytes of a lesson in the given encoding, the mark first for UTF-8, each line ended
+// by CR LF; nothing when a line cannot be encoded in it.
+std::optional<QByteArray> lektionKodieren(const QStringList &zeilen, Kodierung kodierung);
+// The encoding a lesson is written in: UTF-8 when the file already is or when a line
+// needs it, otherwise Windows-1252, byte for byte as before.
+Kodierung lektionsKodierung(const QString &pfad, const QStringList &zeilen);
+// Replaces a lesson file as schreiben does, in lektionsKodierung.
+bool lektionSchreiben(const QString &pfad, const QStringList &zeilen);
+
 // Reads a file in runs of whole lines, as stored bytes, without holding more of it than
 // the longest line needs: for scanning many or large files. The buffer is kept from one
 // file to the next.

@@ -17,6 +17,15 @@ namespace {
 
 const QString ioFehlerText = IoFehlertext();
 
+QString ungueltigesUtf8Text(const QString &datei, int zeilen)
+{
+    const QString welche = zeilen == 1 ? QStringLiteral("eine Zeile, die kein gültiges UTF-8 ist")
+                                       : QStringLiteral("%1 Zeilen, die kein gültiges UTF-8 sind").arg(zeilen);
+    return QStringLiteral("Die Datei \"%1\" enthält %2. Diese Zeilen werden beim Speichern unverändert "
+                          "zurückgeschrieben.")
+        .arg(datei, welche);
+}
+
 // "<name>.dat.XXXXXX" (six ASCII letters or digits): what an interrupted save leaves.
 bool istSicherungsrest(QStringView name)
 {
@@ -209,12 +218,12 @@ void Vokabelspeicher::ResteEntfernen(const QString &ordner) const
     }
 }
 
-std::optional<QStringList> Vokabelspeicher::dateiLesen(const QString &pfad) const
+std::optional<QByteArray> Vokabelspeicher::bytesLesen(const QString &pfad) const
 {
     if (!imSpeicher(pfad))
         return std::nullopt;
     Textdatei::Lesefehler fehler = Textdatei::Lesefehler::Keiner;
-    auto zeilen = Textdatei::lesen(pfad, hoechstgroesseSpeicherdatei, &fehler);
+    auto bytes = Textdatei::bytesLesen(pfad, hoechstgroesseSpeicherdatei, &fehler);
     const QString name = QDir::toNativeSeparators(pfad);
     if (fehler == Textdatei::Lesefehler::KeineDatei) {
         m_meldungen.zeigen(
@@ -228,13 +237,38 @@ std::optional<QStringList> Vokabelspeicher::dateiLesen(const QString &pfad) cons
                                .arg(hoechstgroesseSpeicherdatei / 1024),
                            Programmtitel(), Symbol::Fehler);
     }
-    return zeilen;
+    return bytes;
+}
+
+std::optional<QStringList> Vokabelspeicher::dateiLesen(const QString &pfad) const
+{
+    const auto bytes = bytesLesen(pfad);
+    if (!bytes)
+        return std::nullopt;
+    return Textdatei::zerlegen(*bytes);
+}
+
+std::optional<QStringList> Vokabelspeicher::lektionsdateiLesen(const QString &pfad) const
+{
+    const auto bytes = bytesLesen(pfad);
+    if (!bytes)
+        return std::nullopt;
+    Textdatei::Lektionstext text = Textdatei::lektionZerlegen(*bytes);
+    if (text.ungueltigeZeilen > 0) {
+        const QString name = QFileInfo(pfad).absoluteFilePath();
+        if (!m_ungueltigGemeldet.contains(name)) {
+            m_ungueltigGemeldet.insert(name);
+            m_meldungen.zeigen(ungueltigesUtf8Text(QDir::toNativeSeparators(pfad), text.ungueltigeZeilen),
+                               Programmtitel(), Symbol::Ausrufezeichen);
+        }
+    }
+    return std::move(text.zeilen);
 }
 
 int Vokabelspeicher::VokabelnZaehlen(const QString &sprache, const QString &lektion) const
 {
     const auto pfad = lektionsDatei(sprache, lektion);
-    const auto zeilen = pfad ? dateiLesen(*pfad) : std::nullopt;
+    const auto zeilen = pfad ? lektionsdateiLesen(*pfad) : std::nullopt;
     if (!zeilen) {
         m_meldungen.zeigen(ioFehlerText, QStringLiteral("Fehler 8"), Symbol::Fehler);
         return 0;
@@ -293,13 +327,30 @@ bool Vokabelspeicher::LektionLoeschen(const QString &sprache, const QString &lek
     return (info.isFile() || info.isSymLink()) && QFile::remove(*pfad);
 }
 
+namespace {
+
+std::optional<QStringList> ohneKopfUndLeere(std::optional<QStringList> zeilen)
+{
+    if (zeilen)
+        zeilen->removeIf([](const QString &zeile) { return zeile == Kopfzeile() || IstLeer(zeile); });
+    return zeilen;
+}
+
+} // namespace
+
 std::optional<QStringList> Vokabelspeicher::listeLesen(const QString &pfad) const
 {
-    auto zeilen = dateiLesen(pfad);
-    if (!zeilen)
-        return std::nullopt;
-    zeilen->removeIf([](const QString &zeile) { return zeile == Kopfzeile() || IstLeer(zeile); });
-    return zeilen;
+    return ohneKopfUndLeere(dateiLesen(pfad));
+}
+
+std::optional<QStringList> Vokabelspeicher::lektionszeilenLesen(const QString &pfad) const
+{
+    return ohneKopfUndLeere(lektionsdateiLesen(pfad));
+}
+
+bool Vokabelspeicher::lektionszeilenSchreiben(const QString &pfad, const QStringList &zeilen) const
+{
+    return imSpeicher(pfad) && Textdatei::lektionSchreiben(pfad, QStringList{Kopfzeile()} + zeilen);
 }
 
 bool Vokabelspeicher::listeSchreiben(const QString &pfad, const QStringList &namen) const
@@ -310,7 +361,7 @@ bool Vokabelspeicher::listeSchreiben(const QString &pfad, const QStringList &nam
 std::optional<QList<Vokabel>> Vokabelspeicher::lektionLesen(const QString &sprache, const QString &lektion) const
 {
     const auto pfad = lektionsDatei(sprache, lektion);
-    const auto zeilen = pfad ? listeLesen(*pfad) : std::nullopt;
+    const auto zeilen = pfad ? lektionszeilenLesen(*pfad) : std::nullopt;
     if (!zeilen)
         return std::nullopt;
     QList<Vokabel> vokabeln;
@@ -326,9 +377,9 @@ bool Vokabelspeicher::lektionSchreiben(const QString &sprache, const QString &le
     const auto pfad = lektionsDatei(sprache, lektion);
     if (!pfad)
         return false;
-    QStringList zeilen{Kopfzeile()};
-    zeilen.reserve(vokabeln.size() + 1);
+    QStringList zeilen;
+    zeilen.reserve(vokabeln.size());
     for (const Vokabel &vokabel : vokabeln)
         zeilen.append(ZeileAusVokabel(vokabel));
-    return Textdatei::schreiben(*pfad, zeilen);
+    return lektionszeilenSchreiben(*pfad, zeilen);
 }

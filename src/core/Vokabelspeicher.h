@@ -3,6 +3,7 @@
 #include "core/Zeilen.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -87,6 +88,16 @@ public:
     // Rewrites a list file: the header line, then the names.
     bool listeSchreiben(const QString &pfad, const QStringList &namen) const;
 
+    // A lesson file (or the error box) with every line, decoded by its mark: Windows-1252,
+    // or UTF-8 behind a byte-order mark. A marked file with lines that are not valid UTF-8
+    // is reported once per file; those lines keep their bytes (Textdatei::utf8Dekodieren).
+    std::optional<QStringList> lektionsdateiLesen(const QString &pfad) const;
+    // Its entry lines: header and blank lines skipped.
+    std::optional<QStringList> lektionszeilenLesen(const QString &pfad) const;
+    // Rewrites a lesson file: the header line, then the lines; in Windows-1252 unless the
+    // file is UTF-8 already or a line needs it (Textdatei::lektionSchreiben).
+    bool lektionszeilenSchreiben(const QString &pfad, const QStringList &zeilen) const;
+
     // The entries of a lesson, header and blank lines skipped; nothing when the file
     // cannot be read or the names are no plain file names.
     std::optional<QList<Vokabel>> lektionLesen(const QString &sprache, const QString &lektion) const;
@@ -102,9 +113,12 @@ public:
     bool imSpeicher(const QString &pfad) const;
 
 private:
+    std::optional<QByteArray> bytesLesen(const QString &pfad) const;
     std::optional<QStringList> dateiLesen(const QString &pfad) const;
 
     Meldungen &m_meldungen;
     QString m_datenOrdner;
     QString m_vokabelPfad;
+    // Files whose invalid UTF-8 has been reported.
+    mutable QSet<QString> m_ungueltigGemeldet;
 };

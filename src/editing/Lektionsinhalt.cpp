@@ -8,7 +8,7 @@ Lektionsinhalt LektionEinlesen(const Vokabelspeicher &speicher, const QString &s
 {
     Lektionsinhalt inhalt;
     const auto pfad = speicher.lektionsDatei(sprache, lektion);
-    const auto zeilen = pfad ? speicher.listeLesen(*pfad) : std::nullopt;
+    const auto zeilen = pfad ? speicher.lektionszeilenLesen(*pfad) : std::nullopt;
     if (!zeilen)
         return inhalt;
     for (const QString &zeile : *zeilen) {

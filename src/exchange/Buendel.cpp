@@ -278,7 +278,7 @@ std::optional<Lektionsinhalt> Quellordner::lektionLesen(const QString &lektionso
         return scheitern(Dateifehler::Art::KeineDatei);
     grund.groesse = datei.size();
     Textdatei::Lesefehler lesefehler = Textdatei::Lesefehler::Keiner;
-    const auto zeilen = Textdatei::lesen(datei.filePath(), hoechstgroesseBuendellektion, &lesefehler);
+    const auto text = Textdatei::lektionLesen(datei.filePath(), hoechstgroesseBuendellektion, &lesefehler);
     switch (lesefehler) {
     case Textdatei::Lesefehler::Keiner:
         break;
@@ -289,11 +289,11 @@ std::optional<Lektionsinhalt> Quellordner::lektionLesen(const QString &lektionso
     case Textdatei::Lesefehler::NichtLesbar:
         return scheitern(Dateifehler::Art::Unlesbar);
     }
-    if (!zeilen)
+    if (!text)
         return scheitern(Dateifehler::Art::Unlesbar);
     if (fehler)
         *fehler = grund;
-    return LektionAuswerten(*zeilen);
+    return LektionAuswerten(text->zeilen);
 }
 
 } // namespace Buendel

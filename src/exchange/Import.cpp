@@ -50,7 +50,7 @@ bool lektionSpeichern(const Vokabelspeicher &speicher, const QString &sprache, c
         if (!Textdatei::schreiben(*listenDatei, neueZeilen))
             return false;
     }
-    if (Textdatei::schreiben(*datei, QStringList{Kopfzeile()} + zeilen))
+    if (Textdatei::lektionSchreiben(*datei, QStringList{Kopfzeile()} + zeilen))
         return true;
     if (!gelistet)
         Textdatei::schreiben(*listenDatei, *alteZeilen);

@@ -1,6 +1,5 @@
 #include "practice/Memory.h"
 
-#include "core/Textdatei.h"
 #include "core/Umgebung.h"
 #include "core/Windows1252.h"
 #include "core/Zeilen.h"
@@ -80,7 +79,7 @@ Memoryspiel::Laden Memoryspiel::KartenAusteilen()
 
     const Katalog &katalog = m_umgebung.katalog;
     const auto pfad = m_umgebung.speicher.lektionsDatei(katalog.sprache(), katalog.lektion());
-    auto zeilen = pfad ? Textdatei::lesen(*pfad) : std::nullopt;
+    auto zeilen = pfad ? m_umgebung.speicher.lektionsdateiLesen(*pfad) : std::nullopt;
     if (!zeilen)
         return Laden::NichtLesbar;
     zeilen->removeIf([](const QString &zeile) { return zeile == Kopfzeile() || !ergibtPaar(zeile); });

@@ -1,7 +1,6 @@
 #include "practice/Mixer.h"
 
 #include "core/Grenzen.h"
-#include "core/Textdatei.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
 #include "platform/Meldungen.h"
@@ -104,7 +103,7 @@ bool Mixersammlung::LektionLesen()
         return false;
     const QString lektion = m_lektionen.at(m_naechste++);
     const auto pfad = m_umgebung.speicher.lektionsDatei(m_sprache, lektion);
-    auto zeilen = pfad ? Textdatei::lesen(*pfad) : std::nullopt;
+    auto zeilen = pfad ? m_umgebung.speicher.lektionsdateiLesen(*pfad) : std::nullopt;
     if (!zeilen) {
         m_fehlgeschlagen.append(lektion);
         m_umgebung.dienste.meldungen.zeigen(MixerLektionFehltText(lektion), MixerTitel(), Symbol::Ausrufezeichen);

@@ -1,6 +1,5 @@
 #include "practice/MultipleChoice.h"
 
-#include "core/Textdatei.h"
 #include "core/Umgebung.h"
 #include "core/Zeilen.h"
 #include "platform/Meldungen.h"
@@ -18,7 +17,7 @@ Auswahlsitzung::Laden Auswahlsitzung::LektionLaden()
 {
     const Katalog &katalog = m_umgebung.katalog;
     const auto pfad = m_umgebung.speicher.lektionsDatei(katalog.sprache(), katalog.lektion());
-    const auto zeilen = pfad ? Textdatei::lesen(*pfad) : std::nullopt;
+    const auto zeilen = pfad ? m_umgebung.speicher.lektionsdateiLesen(*pfad) : std::nullopt;
     if (!zeilen)
         return Laden::NichtLesbar;
     QStringList fragen;

@@ -93,7 +93,7 @@ void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVok
         if (!ersetzen) {
             stand.status = Fehlerkastenschritte().at(1);
             fortschritt(stand);
-            const auto gelesen = umgebung.speicher.listeLesen(*pfad);
+            const auto gelesen = umgebung.speicher.lektionszeilenLesen(*pfad);
             if (gelesen)
                 bestand = *gelesen;
             else
@@ -117,7 +117,7 @@ void FehlerkastenAktualisieren(Umgebung &umgebung, const QStringList &falscheVok
     fortschritt(stand);
 
     if (schreiben)
-        umgebung.speicher.listeSchreiben(*pfad, zusammenfuehren(bestand, neue, umgebung.dienste.meldungen));
+        umgebung.speicher.lektionszeilenSchreiben(*pfad, zusammenfuehren(bestand, neue, umgebung.dienste.meldungen));
     // A box that could not be written (a full disk) is not listed: no lesson without its file.
     if (QFileInfo::exists(*pfad))
         lektionListen(umgebung.katalog);

@@ -182,6 +182,39 @@ private slots:
         QCOMPARE(t.umgebung().katalog.statusLektionen(), QStringLiteral("4 Lektionen vorhanden"));
     }
 
+    // A UTF-8 lesson with lines that are no valid UTF-8: reported once, with the file's
+    // name; every other entry usable; the bad lines written back byte for byte.
+    void ungueltigesUtf8WirdEinmalGemeldetUndBleibt()
+    {
+        Testumgebung t;
+        t.sprachen({"Russisch"});
+        t.lektion("Russisch", "Wohnen");
+        const QByteArray bytes("\xEF\xBB\xBFQuorvant 2000-File\r\nHaus@\xD0\xB4\xD0\xBE\xD0\xBC\r\n"
+                               "Gr\xF6\xDF"
+                               "e@\xD1\x80\r\nTisch@\xFF\xFE\r\n");
+        t.dateiSchreiben("Vokabeln/Russisch/Wohnen.dat", bytes);
+        const Vokabelspeicher &speicher = t.umgebung().speicher;
+
+        auto vokabeln = speicher.lektionLesen("Russisch", "Wohnen");
+        QVERIFY(vokabeln);
+        QCOMPARE(vokabeln->size(), 3);
+        QCOMPARE(vokabeln->at(0), (Vokabel{"Haus", "дом"}));
+        QCOMPARE(speicher.VokabelnZaehlen("Russisch", "Wohnen"), 3);
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        const QString datei = QDir::toNativeSeparators(t.pfad("Vokabeln/Russisch/Wohnen.dat"));
+        QCOMPARE(t.meldungen.letzte().text,
+                 QStringLiteral("Die Datei \"%1\" enthält 2 Zeilen, die kein gültiges UTF-8 sind. Diese Zeilen werden "
+                                "beim Speichern unverändert zurückgeschrieben.")
+                     .arg(datei));
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Ausrufezeichen);
+        QVERIFY(speicher.lektionLesen("Russisch", "Wohnen"));
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+
+        vokabeln->append(Vokabel{"Stuhl", "стул"});
+        QVERIFY(speicher.lektionSchreiben("Russisch", "Wohnen", *vokabeln));
+        QCOMPARE(t.dateiLesen("Vokabeln/Russisch/Wohnen.dat"), bytes + "Stuhl@\xD1\x81\xD1\x82\xD1\x83\xD0\xBB\r\n");
+    }
+
     void vokabelnZaehlen_data()
     {
         QTest::addColumn<QByteArray>("datei");
@@ -239,10 +272,13 @@ private slots:
                  QByteArray("Quorvant 2000-File\r\n Haus @house [home]\r\nStra\xDF"
                             "e@\x80uro\r\n"));
         QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), vokabeln);
-        // A side the code page cannot hold is refused, the file stays.
-        QVERIFY(
-            !s.lektionSchreiben(QStringLiteral("Englisch"), QStringLiteral("L1"), {{"Haus", QStringLiteral("дом")}}));
-        QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), vokabeln);
+        // A side the code page cannot hold makes the lesson UTF-8, the old entries with it.
+        const QList<Vokabel> mehr = vokabeln + QList<Vokabel>{{"Haus", QStringLiteral("дом")}};
+        QVERIFY(s.lektionSchreiben(QStringLiteral("Englisch"), QStringLiteral("L1"), mehr));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/L1.dat")),
+                 QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r\n Haus @house [home]\r\nStra\xC3\x9F"
+                            "e@\xE2\x82\xACuro\r\nHaus@\xD0\xB4\xD0\xBE\xD0\xBC\r\n"));
+        QCOMPARE(s.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L1")).value_or(QList<Vokabel>()), mehr);
     }
 
     void namenFindenOrdnerInAndererSchreibung()

@@ -125,6 +125,144 @@ private slots:
         QCOMPARE(Textdatei::lesen(pfad).value_or(QStringList{"<fehlt>"}), zeilen);
     }
 
+    // Lessons: Windows-1252 without the mark, UTF-8 behind it. Bytes of a marked file that
+    // are no valid UTF-8 are kept as U+DC00 + byte and written back as they were.
+    void lektionLesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<int>("ungueltig");
+        const auto behalten = [](std::initializer_list<int> bytes) {
+            QString s;
+            for (int b : bytes)
+                s.append(QChar(char16_t(0xDC00 + b)));
+            return s;
+        };
+        QTest::newRow("ohne Marke") << QByteArray("K\r\nGr\xF6\xDF"
+                                                  "e@taille\r\n")
+                                    << QStringList{"K", "Größe@taille"} << false << 0;
+        QTest::newRow("ohne Marke sind UTF-8-Bytes Windows-1252") << QByteArray("K\r\nGr\xC3\xB6\xC3\x9F"
+                                                                                "e@x\r\n")
+                                                                  << QStringList{"K", "GrÃ¶ÃŸe@x"} << false << 0;
+        QTest::newRow("Marke, kyrillisch") << QByteArray("\xEF\xBB\xBFK\r\nHaus@\xD0\xB4\xD0\xBE\xD0\xBC\r\n")
+                                           << QStringList{"K", "Haus@дом"} << true << 0;
+        QTest::newRow("Marke, Umlaute und Emoji") << QByteArray("\xEF\xBB\xBFK\r\nGr\xC3\xB6\xC3\x9F"
+                                                                "e@\xF0\x9F\x8F\xA0\r\n")
+                                                  << QStringList{"K", "Größe@🏠"} << true << 0;
+        QTest::newRow("Marke, nur LF, ohne letztes Zeilenende")
+            << QByteArray("\xEF\xBB\xBFK\nHaus@\xCE\xBF\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82")
+            << QStringList{"K", "Haus@οίκος"} << true << 0;
+        QTest::newRow("nur die Marke") << QByteArray("\xEF\xBB\xBF") << QStringList{} << true << 0;
+        QTest::newRow("einzelnes Folgebyte") << QByteArray("\xEF\xBB\xBFK\r\na\x80"
+                                                           "b@c\r\nok@gut\r\n")
+                                             << QStringList{"K", "a" + behalten({0x80}) + "b@c", "ok@gut"} << true << 1;
+        QTest::newRow("abgebrochene Folge am Zeilenende")
+            << QByteArray("\xEF\xBB\xBFx@\xE2\x82\r\ny@\xD0\xB4\r\n")
+            << QStringList{"x@" + behalten({0xE2, 0x82}), "y@д"} << true << 1;
+        QTest::newRow("überlange Form") << QByteArray("\xEF\xBB\xBF\xC0\xAF@a\r\n")
+                                        << QStringList{behalten({0xC0, 0xAF}) + "@a"} << true << 1;
+        QTest::newRow("Surrogat") << QByteArray("\xEF\xBB\xBF\xED\xA0\x80@a\r\n")
+                                  << QStringList{behalten({0xED, 0xA0, 0x80}) + "@a"} << true << 1;
+        QTest::newRow("jenseits von U+10FFFF") << QByteArray("\xEF\xBB\xBF\xF4\x90\x80\x80@a\r\n")
+                                               << QStringList{behalten({0xF4, 0x90, 0x80, 0x80}) + "@a"} << true << 1;
+        QTest::newRow("Windows-1252 in einer UTF-8-Datei")
+            << QByteArray("\xEF\xBB\xBFGr\xF6\xDF"
+                          "e@a\r\nGr\xC3\xB6\xC3\x9F"
+                          "e@b\r\n")
+            << QStringList{"Gr" + behalten({0xF6, 0xDF}) + "e@a", "Größe@b"} << true << 1;
+        QTest::newRow("zwei ungültige Zeilen")
+            << QByteArray("\xEF\xBB\xBF\xFF@a\r\nb@\xFE\r\n")
+            << QStringList{behalten({0xFF}) + "@a", "b@" + behalten({0xFE})} << true << 2;
+    }
+    void lektionLesen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, zeilen);
+        QFETCH(bool, utf8);
+        QFETCH(int, ungueltig);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("x.dat"));
+        schreibeRoh(pfad, bytes);
+        const auto text = Textdatei::lektionLesen(pfad);
+        QVERIFY(text);
+        QCOMPARE(text->zeilen, zeilen);
+        QCOMPARE(text->kodierung == Textdatei::Kodierung::Utf8, utf8);
+        QCOMPARE(text->ungueltigeZeilen, ungueltig);
+        // Written back in its encoding, every byte stands as it stood (line ends as CR LF).
+        QByteArray erwartet = bytes;
+        if (!erwartet.contains("\r\n") && !erwartet.isEmpty() && erwartet != "\xEF\xBB\xBF") {
+            erwartet.replace("\n", "\r\n");
+            erwartet.append("\r\n");
+        }
+        QCOMPARE(Textdatei::lektionKodieren(text->zeilen, text->kodierung).value_or("<nicht kodierbar>"), erwartet);
+    }
+
+    // Whatever the bytes of a marked line, decoding and encoding again gives them back.
+    void jedeBytefolgeUeberlebtUtf8()
+    {
+        QByteArray alle;
+        for (int b = 0; b < 256; ++b) {
+            for (int c : {b, 0x80, 0xBF, 0xA0, b})
+                alle.append(char(c));
+        }
+        bool gueltig = true;
+        const QString text = Textdatei::utf8Dekodieren(alle, &gueltig);
+        QVERIFY(!gueltig);
+        QCOMPARE(Textdatei::utf8Kodieren(text).value_or(QByteArray()), alle);
+    }
+
+    // A lesson is written in Windows-1252 byte for byte as long as it can be; the first
+    // entry that needs more makes it UTF-8, with every old entry kept, and it stays so.
+    void lektionSchreiben_data()
+    {
+        QTest::addColumn<QByteArray>("alt");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QByteArray>("neu");
+        const QByteArray keine("<keine Datei>");
+        QTest::newRow("Windows-1252 bleibt")
+            << QByteArray("K\r\nHaus@maison\r\n") << QStringList{"K", "Haus@maison", "Größe@taille"}
+            << QByteArray("K\r\nHaus@maison\r\nGr\xF6\xDF"
+                          "e@taille\r\n");
+        QTest::newRow("kyrillischer Eintrag macht UTF-8")
+            << QByteArray("K\r\nGr\xF6\xDF"
+                          "e@taille\r\n")
+            << QStringList{"K", "Größe@taille", "Haus@дом"}
+            << QByteArray("\xEF\xBB\xBFK\r\nGr\xC3\xB6\xC3\x9F"
+                          "e@taille\r\nHaus@\xD0\xB4\xD0\xBE\xD0\xBC\r\n");
+        QTest::newRow("UTF-8 bleibt UTF-8")
+            << QByteArray("\xEF\xBB\xBFK\r\nHaus@\xD0\xB4\r\n") << QStringList{"K", "Haus@maison"}
+            << QByteArray("\xEF\xBB\xBFK\r\nHaus@maison\r\n");
+        QTest::newRow("neue Datei, Windows-1252")
+            << keine << QStringList{"K", "Öl@oil"} << QByteArray("K\r\n\xD6l@oil\r\n");
+        QTest::newRow("neue Datei, griechisch")
+            << keine << QStringList{"K", "Haus@σπίτι"}
+            << QByteArray("\xEF\xBB\xBFK\r\nHaus@\xCF\x83\xCF\x80\xCE\xAF\xCF\x84\xCE\xB9\r\n");
+        QTest::newRow("behaltene Bytes") << QByteArray("\xEF\xBB\xBFK\r\na\x80"
+                                                       "b@c\r\n")
+                                         << QStringList{"K",
+                                                        QStringLiteral("a\xDC80"
+                                                                       "b@c"),
+                                                        "neu@new"}
+                                         << QByteArray("\xEF\xBB\xBFK\r\na\x80"
+                                                       "b@c\r\nneu@new\r\n");
+        QTest::newRow("einsames Surrogat wird nicht geschrieben")
+            << QByteArray("K\r\nalt@old\r\n") << QStringList{"K", QString(QChar(0xD800)) + "@x"}
+            << QByteArray("K\r\nalt@old\r\n");
+    }
+    void lektionSchreiben()
+    {
+        QFETCH(QByteArray, alt);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QByteArray, neu);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("x.dat"));
+        if (alt != "<keine Datei>")
+            schreibeRoh(pfad, alt);
+        QCOMPARE(Textdatei::lektionSchreiben(pfad, zeilen), neu != alt);
+        QCOMPARE(inhalt(pfad), neu);
+    }
+
     // The limit only refuses: a small file is read whatever the limit, without making
     // room for the limit first (a reader with a terabyte limit once asked for a terabyte).
     void grenzeIstNurEineGrenze()

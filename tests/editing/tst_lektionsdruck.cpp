@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(seiten.at(0), erwartet);
     }
 
+    // Cyrillic and Greek sides are printed with a font that has them.
+    void andereSchriften()
+    {
+        Testumgebung t;
+        const QList<QStringList> seiten = drucken(t, {{QStringLiteral("das Haus"), QStringLiteral("дом [жильё]")},
+                                                      {QStringLiteral("das Wort"), QStringLiteral("λόγος")}});
+        QCOMPARE(t.meldungen.boxen.size(), 0);
+        QCOMPARE(seiten.size(), 1);
+        const QStringList &zeilen = seiten.at(0);
+        QCOMPARE(zeilen.size(), 6);
+        QCOMPARE(zeilen.at(4).simplified(), QStringLiteral("0001 das Haus дом [жильё]"));
+        QCOMPARE(zeilen.at(5).simplified(), QStringLiteral("0002 das Wort λόγος"));
+    }
+
     // Lines that no longer fit go on at the top of the next page; the header stays on the first.
     void seitenumbruch()
     {

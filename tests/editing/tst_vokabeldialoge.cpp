@@ -2,6 +2,7 @@
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
+#include "core/Textdatei.h"
 #include "editing/Vokabelliste.h"
 #include "editing/ui/frmVokabelnBearbeiten.h"
 #include "editing/ui/frmVokabelnHinzufuegen.h"
@@ -29,9 +30,11 @@ class tst_Vokabeldialoge : public QObject
 private:
     static QString lektionspfad() { return QStringLiteral("Vokabeln/Englisch/Lektion 1.dat"); }
 
+    // As a new lesson is written: Windows-1252 while it fits, else UTF-8 with its mark.
     static QByteArray lektionsdatei(const QStringList &eintraege)
     {
-        return Testumgebung::datei(QStringList{Kopfzeile()} + eintraege);
+        const QStringList zeilen = QStringList{Kopfzeile()} + eintraege;
+        return Textdatei::lektionKodieren(zeilen, Textdatei::lektionsKodierung(QString(), zeilen)).value_or("");
     }
 
     // A store with "Englisch" and its lesson "Lektion 1" as the file holds it, selected as at start-up.
@@ -375,8 +378,8 @@ private slots:
         QCOMPARE(t.dateiLesen(lektionspfad()), geladen + Testumgebung::datei({"tausend@thousand"}));
     }
 
-    // "@" would split the lesson line, a character outside Windows-1252 could not be
-    // stored: both are refused with a beep, typed or pasted.
+    // "@" would split the lesson line, and so would a line break: both are refused with a
+    // beep, typed or pasted. Every script is taken.
     void zeichenfilter_data()
     {
         QTest::addColumn<QString>("eingabe");
@@ -386,8 +389,10 @@ private slots:
 
         QTest::newRow("getippt @") << "a@b" << false << "ab" << 1;
         QTest::newRow("eingefügt @") << "a@b@c" << true << "abc" << 1;
-        QTest::newRow("getippt Haken") << "ok\u2713" << false << "ok" << 1;
-        QTest::newRow("eingefügt Haken") << "ok\u2713!" << true << "ok!" << 1;
+        QTest::newRow("getippt Haken") << "ok\u2713" << false << "ok\u2713" << 0;
+        QTest::newRow("eingefügt Haken") << "ok\u2713!" << true << "ok\u2713!" << 0;
+        QTest::newRow("getippt kyrillisch") << "дом" << false << "дом" << 0;
+        QTest::newRow("eingefügt griechisch und Emoji") << "λόγος 🏠" << true << "λόγος 🏠" << 0;
         QTest::newRow("Umlaute und Euro") << "Größe €" << true << "Größe €" << 0;
         QTest::newRow("eingefügter Zeilenumbruch") << "a\nb" << true << "ab" << 1;
     }

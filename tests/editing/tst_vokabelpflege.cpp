@@ -1,3 +1,4 @@
+#include "Schreibfehler.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
@@ -230,7 +231,8 @@ private slots:
         const QByteArray vorher = t.dateiLesen(lektionspfad());
         Vokabeleingabe eingabe(t.umgebung().speicher, QStringLiteral("Englisch"), QStringLiteral("Lektion 1"));
         QVERIFY(eingabe.laden());
-        // A character the code page cannot hold makes the save fail (the dialog refuses it when typed).
+        // A full disk makes the save fail.
+        Schreibfehler voll(Schreibfehler::Art::NachBytes, 10);
         QCOMPARE(eingabe.PaarUebernehmen(QStringLiteral("Haken \u2713"), QStringLiteral("tick")),
                  Vokabeleingabe::Uebernahme::SicherungFehlgeschlagen);
         QCOMPARE(eingabe.anzahl(), 15);
@@ -454,6 +456,7 @@ private slots:
         Vokabelliste liste(QStringLiteral("Englisch"));
         QVERIFY(liste.laden(t.umgebung().speicher, QStringLiteral("Lektion 1")));
         QVERIFY(liste.aendern(0, {QStringLiteral("Haken \u2713"), QStringLiteral("tick")}));
+        Schreibfehler voll(Schreibfehler::Art::NachBytes, 10);
         QVERIFY(!liste.sichern(t.umgebung().speicher, QStringLiteral("Lektion 1")));
         QCOMPARE(t.dateiLesen(lektionspfad()), vorher);
     }

@@ -737,12 +737,14 @@ private slots:
         QCOMPARE(Dateibaum(t.pfad("Vokabeln/Englisch")), vorher);
     }
 
-    // Export two lessons, import them into a new language: the same bytes.
+    // Export two lessons, import them into a new language: the same bytes, a UTF-8 lesson
+    // with its mark as well as a Windows-1252 one.
     void hinUndZurueck()
     {
         Testumgebung t;
         t.sprachen({"Englisch", "Neu"});
-        t.lektion("Englisch", "Tiere", {{"der Hund", "the dog"}, {"die Katze", "the cat [the puss]"}});
+        t.lektion("Englisch", "Tiere", {{"der Hund", "the dog"}, {"die Katze", "the cat [кошка]"}});
+        QVERIFY(t.dateiLesen("Vokabeln/Englisch/Tiere.dat").startsWith("\xEF\xBB\xBF"));
         t.lektion("Englisch", "Häuser", {{"das Haus", "the house"}, {"die Tür", "the door"}});
         QTemporaryDir ziel;
         QVERIFY(!Export::Ausfuehren(t.umgebung().speicher, "Englisch", {"Häuser", "Tiere"}, "Englisch", ziel.path(), {})

@@ -285,6 +285,32 @@ private slots:
         QCOMPARE(t.hilfe.themen, QList<int>{24});
     }
 
+    // A Russian lesson (UTF-8): the question and the options as written.
+    void russischeLektion()
+    {
+        Testumgebung t;
+        vorbereiten(t, {{"das Haus", "дом"},
+                        {"der Tisch", "стол"},
+                        {"die Küche", "кухня"},
+                        {"das Fenster", "окно"},
+                        {"der Stuhl", "стул"}});
+        t.umgebung().einstellungen.Muddled = 0;
+        t.umgebung().einstellungen.Abfragerichtung = false;
+        t.zufall.zahlen = {0.0f};
+        QString frage;
+        QStringList angeboten;
+        Modal m([&](QWidget *d) {
+            frage = Kind<QLineEdit>(d, QStringLiteral("txtDeutsch"))->text();
+            angeboten = optionen(d);
+            QTest::keyClick(Kind<QLineEdit>(d, QStringLiteral("txtDeutsch")), Qt::Key_Escape);
+        });
+        MultipleChoiceOeffnen(t.umgebung(), nullptr);
+        QVERIFY(m.ausgefuehrt());
+        QCOMPARE(frage, QStringLiteral("дом"));
+        QVERIFY(angeboten.contains(QStringLiteral("das Haus")));
+        QVERIFY(t.meldungen.boxen.isEmpty());
+    }
+
     void langeSeitenGanz()
     {
         // A side longer than the question box's 150 characters is shown whole, and so are

@@ -1,6 +1,7 @@
 #include "Modal.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
+#include "Tippen.h"
 
 #include "core/Start.h"
 #include "platform/qt/QtDrucker.h"
@@ -486,6 +487,50 @@ private slots:
                                                "@14:05:09@11.12.2026\r\n"));
     }
 
+    // A Greek lesson (UTF-8): typed answers in Greek, case ignored, accents counted; the
+    // correction shows the Greek side; the error box, so far Windows-1252, keeps its
+    // entry and becomes UTF-8; the log stays Windows-1252.
+    void griechischeAbfrage()
+    {
+        Testumgebung t;
+        t.sprachen({"Griechisch"});
+        t.lektion("Griechisch", "Fehlerkasten", {{"alt", "old"}});
+        vorbereiten(t, QStringLiteral("Wörter"),
+                    {{"das Wort", "λόγος [ο λόγος]"}, {"das Meer", "θάλασσα"}, {"die Sonne", "ήλιος"}},
+                    QStringLiteral("Griechisch"));
+        QVERIFY(t.dateiLesen("Vokabeln/Griechisch/Wörter.dat").startsWith("\xEF\xBB\xBF"));
+        Einstellungen &e = t.umgebung().einstellungen;
+        e.Schreibung = 0;
+        e.ResultWindow = 0;
+        QStringList korrektur;
+        abfragen(t.umgebung(), [&](frmAbfrage *w) {
+            auto *feld = Kind<QLineEdit>(w, QStringLiteral("txtSprache"));
+            QCOMPARE(text(w, "txtDeutsch"), QStringLiteral("das Wort"));
+            Tippen(feld, QStringLiteral("ΛΌΓΟΣ"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            QCOMPARE(text(w, "lblRichtig"), QStringLiteral("1"));
+
+            Modal k(QStringLiteral("frmFalscheEingabe"), [&](QWidget *d) {
+                korrektur = {text(d, "lblFrage(0)"), text(d, "lblFalsch"), text(d, "lblRichtig")};
+                klicken(d, QStringLiteral("btnOK"));
+            });
+            Tippen(feld, QStringLiteral("θαλασσα"));
+            QTest::keyClick(feld, Qt::Key_Return);
+            QVERIFY(k.ausgefuehrt());
+            QCOMPARE(text(w, "lblFalsch"), QStringLiteral("1"));
+
+            Tippen(feld, QStringLiteral("Ήλιος"));
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+        QCOMPARE(korrektur, (QStringList{"das Meer", "θαλασσα", "θάλασσα"}));
+        QCOMPARE(
+            t.dateiLesen(QStringLiteral("Vokabeln/Griechisch/Fehlerkasten.dat")),
+            QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r\nalt@old\r\ndas Meer@\xCE\xB8\xCE\xAC\xCE\xBB\xCE\xB1\xCF\x83"
+                       "\xCF\x83\xCE\xB1\r\n"));
+        QVERIFY(protokollbytes(t).startsWith("Anna@Griechisch@W\xF6rter@2@1@3@66%@"));
+        QVERIFY(t.meldungen.boxen.isEmpty());
+    }
+
     void mixer()
     {
         Testumgebung t;
@@ -857,16 +902,20 @@ private slots:
     {
         QTest::addColumn<bool>("schreibbar");
         QTest::addColumn<bool>("vorschau");
-        QTest::newRow("PDF") << true << false;
-        QTest::newRow("Ziel nicht schreibbar") << false << false;
-        QTest::newRow("Seitenansicht, als PDF gespeichert") << true << true;
-        QTest::newRow("Seitenansicht, Ziel nicht schreibbar") << false << true;
+        QTest::addColumn<bool>("russisch");
+        QTest::newRow("PDF") << true << false << false;
+        QTest::newRow("Ziel nicht schreibbar") << false << false << false;
+        QTest::newRow("Seitenansicht, als PDF gespeichert") << true << true << false;
+        QTest::newRow("Seitenansicht, Ziel nicht schreibbar") << false << true << false;
+        // A font that has the letters is found for them.
+        QTest::newRow("PDF, kyrillisch") << true << false << true;
     }
 
     void mitschriftAlsPdf()
     {
         QFETCH(bool, schreibbar);
         QFETCH(bool, vorschau);
+        QFETCH(bool, russisch);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (schreibbar && pdftotext.isEmpty())
             QSKIP("pdftotext fehlt");
@@ -877,7 +926,12 @@ private slots:
         drucker.pdfAusgabe(datei);
         const auto u = mitDienst(t, t.meldungen, drucker);
         Umgebung &umgebung = *u;
-        vorbereiten(t, umgebung, QStringLiteral("Lektion 1"), tiere(), QStringLiteral("Französisch"));
+        const QList<Vokabel> russischeTiere{
+            {"das Haus", "дом [жильё]"}, {"der Hund", "собака"}, {"die Katze", "кошка"}};
+        vorbereiten(t, umgebung, QStringLiteral("Lektion 1"), russisch ? russischeTiere : tiere(),
+                    russisch ? QStringLiteral("Russisch") : QStringLiteral("Französisch"));
+        const QStringList antwortenListe =
+            russisch ? QStringList{"жильё", "пёс", "кошка"} : QStringList{"the building", "le chien", "the cat"};
         Einstellungen &e = umgebung.einstellungen;
         e.DruckerBenutzen = 1;
         e.BerichtungsWindow = 0;
@@ -893,9 +947,8 @@ private slots:
             },
             vorschau ? Modal::Erwartung::Muss : Modal::Erwartung::Vielleicht);
         abfragen(umgebung, [&](frmAbfrage *w) {
-            antworten(w, QStringLiteral("the building"));
-            antworten(w, QStringLiteral("le chien"));
-            antworten(w, QStringLiteral("the cat"));
+            for (const QString &antwort : antwortenListe)
+                antworten(w, antwort);
         });
         QCOMPARE(seitenansicht.ausgefuehrt(), vorschau);
         QCOMPARE(seiten, vorschau ? 1 : 0);
@@ -915,6 +968,14 @@ private slots:
         for (const QString &zeile : QString::fromUtf8(prozess.readAllStandardOutput()).split(QLatin1Char('\n'))) {
             if (!zeile.trimmed().isEmpty())
                 zeilen.append(zeile.trimmed());
+        }
+        if (russisch) {
+            QCOMPARE(zeilen,
+                     QStringList({"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Russisch", "Lektion: Lektion 1",
+                                  "Benutzer: Anna", "Frage: das Haus", "Antwort: жильё", "Richtig !", "Frage: der Hund",
+                                  "Antwort: пёс", "Falsch. Richtig wäre gewesen:", "собака", "Frage: die Katze",
+                                  "Antwort: кошка", "Richtig !"}));
+            return;
         }
         QCOMPARE(zeilen,
                  QStringList({"Abfrage vom: 11.12.2026, 14:05:09 Uhr", "Sprache: Französisch", "Lektion: Lektion 1",

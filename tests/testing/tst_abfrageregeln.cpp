@@ -204,6 +204,35 @@ private slots:
                                            << "äHRE" << false << false << true;
         QTest::newRow("Umlaute mit Fall") << "Öl"
                                           << "öl" << true << false << false;
+        // Beyond the code page, Unicode's simple upper-case mapping, one character for one.
+        QTest::newRow("kyrillisch ohne Fall") << "дом [жильё]"
+                                              << "ЖИЛЬЁ" << false << false << true;
+        QTest::newRow("kyrillisch mit Fall") << "дом"
+                                             << "Дом" << true << false << false;
+        QTest::newRow("е ist nicht ё") << "ёлка"
+                                       << "елка" << false << false << false;
+        QTest::newRow("griechisch, Schluss-Sigma") << "λόγος"
+                                                   << "ΛΌΓΟΣ" << false << false << true;
+        QTest::newRow("griechisch, σ und ς") << "λόγος"
+                                             << "λόγοσ" << false << false << true;
+        QTest::newRow("griechisch, Akzent zählt") << "λόγος"
+                                                  << "λογος" << false << false << false;
+        QTest::newRow("polnisch") << "Łódź"
+                                  << "łÓDŹ" << false << false << true;
+        QTest::newRow("polnisch, ł ist nicht l") << "łza"
+                                                 << "lza" << false << false << false;
+        // Turkish: "ı" and "i" both have the capital "I", so without case they are alike;
+        // "İ" has no other form in the simple mapping and equals only itself.
+        QTest::newRow("türkisch ı und I") << "ılık"
+                                          << "ILIK" << false << false << true;
+        QTest::newRow("türkisch ı und i") << "ılık"
+                                          << "ilik" << false << false << true;
+        QTest::newRow("türkisch İ und i") << "İstanbul"
+                                          << "istanbul" << false << false << false;
+        QTest::newRow("türkisch İ und İ") << "İstanbul"
+                                          << "İSTANBUL" << false << false << true;
+        QTest::newRow("türkisch mit Fall") << "ılık"
+                                           << "ILIK" << true << false << false;
     }
 
     void bedeutungenVergleichen()

@@ -64,7 +64,12 @@ void Testumgebung::lektion(const QString &sprache, const QString &lektion, const
     QStringList zeilen{Kopfzeile()};
     for (const Vokabel &v : vokabeln)
         zeilen.append(ZeileAusVokabel(v));
-    dateiSchreiben(QStringLiteral("Vokabeln/%1/%2.dat").arg(sprache, lektion), datei(zeilen));
+    // As the program writes it: Windows-1252 while the entries fit, else UTF-8 with its mark.
+    const QString relativ = QStringLiteral("Vokabeln/%1/%2.dat").arg(sprache, lektion);
+    const auto bytes = Textdatei::lektionKodieren(zeilen, Textdatei::lektionsKodierung(pfad(relativ), zeilen));
+    if (!bytes)
+        qFatal("Testumgebung: Lektion ist nicht kodierbar");
+    dateiSchreiben(relativ, *bytes);
 
     const QString liste = QStringLiteral("Vokabeln/%1/Lektionen.dat").arg(sprache);
     QByteArray inhalt = dateiLesen(liste);
