@@ -25,7 +25,9 @@ constexpr std::array<unsigned char, 256> gleicheTabelle = gleicheTabelleBauen();
 } // namespace
 
 Suchausdruck::Suchausdruck(const QString &ausdruck, bool schreibungBeachten, bool gesamterAusdruck)
-    : m_tabelle(schreibungBeachten ? &gleicheTabelle : &Windows1252::grossTabelle())
+    : m_musterText(schreibungBeachten ? ausdruck : Windows1252::gross(ausdruck))
+    , m_schreibungBeachten(schreibungBeachten)
+    , m_tabelle(schreibungBeachten ? &gleicheTabelle : &Windows1252::grossTabelle())
     , m_gesamt(gesamterAusdruck)
 {
     const auto bytes = Windows1252::kodieren(ausdruck);
@@ -133,6 +135,19 @@ bool Suchausdruck::seiteTrifft(QByteArrayView seite) const
             trifft = laenge == m_muster.size() && gleich(t + anfang);
         else
             trifft = finden(seite.sliced(anfang, laenge)) >= 0;
+    });
+    return trifft;
+}
+
+bool Suchausdruck::seiteTrifftText(QStringView seite) const
+{
+    const QString text = m_schreibungBeachten ? seite.toString() : Windows1252::gross(seite);
+    bool trifft = false;
+    BedeutungenAbgrenzen(text.utf16(), text.size(), [&](qsizetype anfang, qsizetype laenge) {
+        if (trifft)
+            return;
+        const QStringView bedeutung = QStringView(text).sliced(anfang, laenge);
+        trifft = m_gesamt ? bedeutung == m_musterText : bedeutung.contains(m_musterText);
     });
     return trifft;
 }

@@ -27,12 +27,16 @@ public:
 
     // True when one meaning of the stored side (its bytes, split at the brackets) matches.
     bool seiteTrifft(QByteArrayView seite) const;
+    // The same for a side of a UTF-8 lesson, decoded: the same case and meaning rules.
+    bool seiteTrifftText(QStringView seite) const;
 
 private:
     bool gleich(const unsigned char *text) const;
     qsizetype horspool(const unsigned char *text, qsizetype laenge, qsizetype ab) const;
 
-    QByteArray m_muster; // in upper case when case is ignored
+    QByteArray m_muster;  // in upper case when case is ignored
+    QString m_musterText; // the same as text
+    bool m_schreibungBeachten;
     const std::array<unsigned char, 256> *m_tabelle;
     std::array<qsizetype, 256> m_sprung{};
     // The stored bytes that are the pattern's first and its last letter by the case rule

@@ -172,6 +172,8 @@ void Suchlauf::ablauf(int arbeiter)
     {
         const std::lock_guard sperre(m_sperre);
         zusammenfuehren(true);
+        for (qsizetype i = 0; i < m_arbeit.size(); ++i)
+            m_arbeit[i].utf8 = m_utf8[static_cast<std::size_t>(i)] != 0;
         m_treffer.lektionenSetzen(m_arbeit);
     }
     m_fertig = true;
@@ -203,6 +205,7 @@ void Suchlauf::vorbereiten()
         ++m_sprachenGezaehlt;
     }
     m_ergebnisse.resize(static_cast<std::size_t>(m_arbeit.size()));
+    m_utf8.assign(static_cast<std::size_t>(m_arbeit.size()), 0);
 }
 
 void Suchlauf::arbeiten()
@@ -235,6 +238,8 @@ void Suchlauf::lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::
         if (!gefunden || *gefunden == *pfad || !leser.oeffnen(*gefunden))
             return;
     }
+    bool ersterBlock = true;
+    bool utf8 = false;
     for (;;) {
         if (m_abgebrochen) {
             ergebnis.gelesen = true;
@@ -252,7 +257,25 @@ void Suchlauf::lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::
             ergebnis.treffer.leeren();
             return;
         }
+        if (ersterBlock) {
+            ersterBlock = false;
+            utf8 = Textdatei::istUtf8Markiert(block);
+            if (utf8) {
+                m_utf8[static_cast<std::size_t>(index)] = 1;
+                block = block.sliced(Textdatei::utf8Marke.size());
+            }
+        }
         m_vokabeln += eintraegeZaehlen(block);
+
+        if (utf8) {
+            // A UTF-8 lesson is decoded line by line: the byte scan knows only Windows-1252.
+            Textdatei::zeilenDurchlaufen(block, [&](qsizetype anfang, qsizetype laenge) {
+                const QByteArrayView zeile = block.sliced(anfang, laenge);
+                if (istEintrag(zeile))
+                    zeileDurchsuchen(zeile, index, ergebnis, true);
+            });
+            continue;
+        }
 
         // Only a line that holds the expression somewhere can hold a matching meaning.
         const char *const daten = block.data();
@@ -270,14 +293,17 @@ void Suchlauf::lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::
                 lf = ende;
             const QByteArrayView zeile = zeileOhneEnde(anfang, lf);
             if (istEintrag(zeile))
-                zeileDurchsuchen(zeile, index, ergebnis);
+                zeileDurchsuchen(zeile, index, ergebnis, false);
             p = lf + 1;
         }
     }
 }
 
-void Suchlauf::zeileDurchsuchen(QByteArrayView zeile, int index, Teilergebnis &ergebnis)
+void Suchlauf::zeileDurchsuchen(QByteArrayView zeile, int index, Teilergebnis &ergebnis, bool utf8)
 {
+    const auto trifft = [&](QByteArrayView seite) {
+        return utf8 ? m_ausdruck.seiteTrifftText(Textdatei::utf8Dekodieren(seite)) : m_ausdruck.seiteTrifft(seite);
+    };
     // German side "@" foreign side; pieces behind a second "@" are dropped, and a line
     // without "@" is a German side with an empty foreign side.
     const qsizetype erstes = zeile.indexOf('@');
@@ -290,11 +316,11 @@ void Suchlauf::zeileDurchsuchen(QByteArrayView zeile, int index, Teilergebnis &e
         if (zweites >= 0)
             fremd = fremd.first(zweites);
     }
-    if (m_ausdruck.seiteTrifft(deutsch)) {
+    if (trifft(deutsch)) {
         ergebnis.treffer.anhaengen(fremd, index);
         ++m_trefferZahl;
     }
-    if (m_ausdruck.seiteTrifft(fremd)) {
+    if (trifft(fremd)) {
         ergebnis.treffer.anhaengen(deutsch, index);
         ++m_trefferZahl;
     }

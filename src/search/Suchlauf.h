@@ -92,7 +92,7 @@ private:
     void vorbereiten();
     void arbeiten();
     void lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::Zeilenblockleser &leser);
-    void zeileDurchsuchen(QByteArrayView zeile, int index, Teilergebnis &ergebnis);
+    void zeileDurchsuchen(QByteArrayView zeile, int index, Teilergebnis &ergebnis, bool utf8);
     void ablegen(int index, Teilergebnis &&ergebnis);
     void zusammenfuehren(bool alles);
 
@@ -108,6 +108,8 @@ private:
 
     std::mutex m_sperre;
     std::vector<std::optional<Teilergebnis>> m_ergebnisse;
+    // Which lessons are UTF-8; each written only by the worker that searches the lesson.
+    std::vector<char> m_utf8;
     int m_zusammengefuehrt = 0;
     Suchtreffer m_treffer;
 

@@ -1,11 +1,13 @@
 #include "search/Suchtreffer.h"
 
+#include "core/Textdatei.h"
 #include "core/Windows1252.h"
 
 QString Suchtreffer::bedeutung(qsizetype i) const
 {
     const Treffer &t = m_treffer[static_cast<std::size_t>(i)];
-    return Windows1252::dekodieren(QByteArrayView(m_text.data() + t.anfang, t.laenge));
+    const QByteArrayView bytes(m_text.data() + t.anfang, t.laenge);
+    return m_lektionen.at(t.lektion).utf8 ? Textdatei::utf8Dekodieren(bytes) : Windows1252::dekodieren(bytes);
 }
 
 void Suchtreffer::anhaengen(QByteArrayView bedeutung, qint32 lektion)

@@ -17,6 +17,8 @@ public:
     {
         QString sprache;
         QString lektion;
+        // The lesson is stored in UTF-8, so are its hits' bytes.
+        bool utf8 = false;
     };
 
     qsizetype anzahl() const { return static_cast<qsizetype>(m_treffer.size()); }

@@ -112,6 +112,51 @@ private slots:
         QCOMPARE(lauf.stand().lektionenGesamt, 1);
     }
 
+    // UTF-8 lessons next to Windows-1252 ones: both found by the same case and meaning
+    // rules, the hits decoded by their lesson's encoding.
+    void utf8Lektionen_data()
+    {
+        QTest::addColumn<QString>("ausdruck");
+        QTest::addColumn<bool>("beachten");
+        QTest::addColumn<bool>("gesamt");
+        QTest::addColumn<QStringList>("treffer");
+        QTest::newRow("kyrillisch ohne Fall")
+            << "ДОМ" << false << false << QStringList{"das Haus@Wohnen@Russisch", "das Rathaus@Wohnen@Russisch"};
+        QTest::newRow("kyrillisch mit Fall") << "ДОМ" << true << false << QStringList{};
+        QTest::newRow("kyrillisch, ganze Bedeutung")
+            << "дом" << false << true << QStringList{"das Haus@Wohnen@Russisch", "das Rathaus@Wohnen@Russisch"};
+        QTest::newRow("kyrillisch, ganze Bedeutung, keine") << "до" << false << true << QStringList{};
+        QTest::newRow("weitere Bedeutung") << "жильё" << false << true << QStringList{"das Haus@Wohnen@Russisch"};
+        QTest::newRow("deutsch in beiden Kodierungen")
+            << "HAUS" << false << false
+            << QStringList{"дом [жильё]@Wohnen@Russisch", "ратуша [дом]@Wohnen@Russisch", "house@Alt@Russisch"};
+        QTest::newRow("Umlaut in UTF-8") << "größe" << false << true << QStringList{"размер@Wohnen@Russisch"};
+        QTest::newRow("Umlaut in Windows-1252") << "ÄRGER" << false << true << QStringList{"anger@Alt@Russisch"};
+        QTest::newRow("griechisch, Schluss-Sigma") << "ΛΌΓΟΣ" << false << true << QStringList{"Wort@Wörter@Griechisch"};
+    }
+    void utf8Lektionen()
+    {
+        QFETCH(QString, ausdruck);
+        QFETCH(bool, beachten);
+        QFETCH(bool, gesamt);
+        QFETCH(QStringList, treffer);
+        Testumgebung t;
+        t.sprachen({"Russisch", "Griechisch"});
+        t.lektion("Russisch", "Wohnen",
+                  {{"das Haus", "дом [жильё]"}, {"das Rathaus", "ратуша [дом]"}, {"Größe", "размер"}});
+        t.lektion("Russisch", "Alt", {{"Ärger", "anger"}, {"Haus", "house"}});
+        t.lektion("Griechisch", "Wörter", {{"Wort", "λόγος"}});
+        QVERIFY(t.dateiLesen("Vokabeln/Russisch/Wohnen.dat").startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!t.dateiLesen("Vokabeln/Russisch/Alt.dat").startsWith("\xEF\xBB\xBF"));
+
+        Suchlauf lauf(t.umgebung().speicher, kriterien(ausdruck, {"Russisch", "Griechisch"}, beachten, gesamt));
+        lauf.starten(2);
+        lauf.warten();
+        QCOMPARE(zeilen(lauf.treffer()), treffer);
+        // The header line behind the mark is no entry.
+        QCOMPARE(lauf.stand().vokabeln, 6);
+    }
+
     void nichtLesbaresWirdUebersprungen()
     {
         Testumgebung t;
