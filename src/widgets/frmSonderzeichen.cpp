@@ -1,5 +1,7 @@
 #include "widgets/frmSonderzeichen.h"
 
+#include "core/Katalog.h"
+#include "core/Sprachzeichen.h"
 #include "core/Umgebung.h"
 #include "widgets/Informationsrahmen.h"
 
@@ -8,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 
@@ -55,20 +59,22 @@ frmSonderzeichen::frmSonderzeichen(Umgebung &umgebung, QWidget *parent)
 
     QFont zeichenschrift = font();
     zeichenschrift.setPointSize(zeichenschrift.pointSize() + 2);
+    const auto knopfMachen = [&](QWidget *eltern, const QString &zeichen, const QString &name) {
+        auto *knopf = new QPushButton(zeichen, eltern);
+        knopf->setObjectName(name);
+        knopf->setFont(zeichenschrift);
+        knopf->setFixedSize(28, 28);
+        connect(knopf, &QPushButton::clicked, this, [this, zeichen] {
+            m_gewaehlt = zeichen;
+            schliessen(QDialog::Accepted);
+        });
+        return knopf;
+    };
     const auto reihe = [&](const auto &tasten, int zeile) {
         int spalte = 0;
-        for (const Taste &taste : tasten) {
-            const QString zeichen(QChar(taste.zeichen));
-            auto *knopf = new QPushButton(zeichen, rahmen);
-            knopf->setObjectName(zeichenName(taste.index));
-            knopf->setFont(zeichenschrift);
-            knopf->setFixedSize(28, 28);
-            connect(knopf, &QPushButton::clicked, this, [this, zeichen] {
-                m_gewaehlt = zeichen;
-                schliessen(QDialog::Accepted);
-            });
-            raster->addWidget(knopf, zeile, spalte++);
-        }
+        for (const Taste &taste : tasten)
+            raster->addWidget(knopfMachen(rahmen, QString(QChar(taste.zeichen)), zeichenName(taste.index)), zeile,
+                              spalte++);
     };
     reihe(reihe1, 0);
     reihe(reihe2, 1);
@@ -94,4 +100,20 @@ frmSonderzeichen::frmSonderzeichen(Umgebung &umgebung, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(information);
     layout->addWidget(rahmen);
+
+    // The letters of the language being worked on, in rows as long as the rows above.
+    const QString sprache = umgebung.katalog.sprache();
+    const QString eigene = Sprachzeichen(sprache);
+    if (!eigene.isEmpty()) {
+        auto *sprachrahmen = new QGroupBox(QStringLiteral("Zeichen für %1").arg(sprache), this);
+        sprachrahmen->setObjectName(QStringLiteral("fraSprachzeichen"));
+        auto *sprachraster = new QGridLayout(sprachrahmen);
+        sprachraster->setHorizontalSpacing(3);
+        sprachraster->setVerticalSpacing(3);
+        constexpr int proReihe = static_cast<int>(std::size(reihe1));
+        for (int i = 0; i < eigene.size(); ++i)
+            sprachraster->addWidget(knopfMachen(sprachrahmen, eigene.at(i), QStringLiteral("Sprachzeichen(%1)").arg(i)),
+                                    i / proReihe, i % proReihe);
+        layout->addWidget(sprachrahmen);
+    }
 }

@@ -1,7 +1,11 @@
+#include "Dateibaum.h"
 #include "Modal.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
+#include "Tippen.h"
 
+#include "core/Katalog.h"
+#include "review/Lernverlauf.h"
 #include "shell/frmHaupt.h"
 
 #include <QAction>
@@ -987,6 +991,137 @@ private slots:
         // The main window shows where the entry lives.
         QCOMPARE(f.auswahl(QStringLiteral("lstSprachen")), QStringLiteral("Spanisch"));
         QCOMPARE(f.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("S2"));
+    }
+
+    // A store as every earlier version wrote it stays byte for byte as it was through a
+    // session: the program opened, a lesson tested, an entry changed within Windows-1252,
+    // the program closed. Only the changed line differs; the review history is new.
+    void alterSpeicherBleibtByteGleich()
+    {
+        Fenster f;
+        f.t.sprachen({"Englisch", QStringLiteral("Französisch")});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("Lektion 1"),
+                    {{"das Haus", "the house [the home]"}, {"die Größe", "the size"}, {"der Ärger", "the anger"}});
+        f.t.lektion(QStringLiteral("Englisch"), QStringLiteral("Fehlerkasten"), {{"der Baum", "the tree"}});
+        f.t.lektion(QStringLiteral("Französisch"), QStringLiteral("Les verbes"),
+                    {{"sein", "être"}, {"haben", "avoir"}});
+        const QString vokabeln = f.t.pfad(QStringLiteral("Vokabeln"));
+        const QMap<QString, QByteArray> vorher = Dateibaum(vokabeln);
+        f.oeffnen();
+        Katalog &katalog = f.t.umgebung().katalog;
+        katalog.lektionen().auswaehlen(katalog.lektionen().ListenIndex(QStringLiteral("Lektion 1")));
+        QCOMPARE(f.auswahl(QStringLiteral("lstLektionen")), QStringLiteral("Lektion 1"));
+        Einstellungen &e = f.t.umgebung().einstellungen;
+        e.Muddled = 0;
+        e.ResultWindow = 0;
+        e.BerichtungsWindow = 0;
+        e.LastUser = QStringLiteral("Anna");
+
+        Modal abfrage(QStringLiteral("frmAbfrage"), [&](QWidget *w) {
+            for (const QString &antwort : QStringList{"the home", "the size", "the anger"}) {
+                auto *feld = MussKind<QLineEdit>(w, QStringLiteral("txtSprache"));
+                Tippen(feld, antwort);
+                QTest::keyClick(feld, Qt::Key_Return);
+            }
+        });
+        f.aktion(QStringLiteral("mnuVokabelnAbfragen"));
+        QVERIFY(abfrage.ausgefuehrt());
+
+        std::unique_ptr<Modal> aendern;
+        Modal editor(QStringLiteral("frmVokabelnBearbeiten"), [&](QWidget *v) {
+            auto *liste = MussKind<QTreeView>(v, QStringLiteral("lstVokabeln"));
+            liste->setCurrentIndex(liste->model()->index(1, 0));
+            aendern = std::make_unique<Modal>(QStringLiteral("frmVokabelnHinzufügen"), [&](QWidget *d) {
+                auto *fremd = MussKind<QLineEdit>(d, QStringLiteral("txtSprache"));
+                QCOMPARE(fremd->text(), QStringLiteral("the size"));
+                fremd->selectAll();
+                Tippen(fremd, QStringLiteral("the größe"));
+                QTest::keyClick(fremd, Qt::Key_Return);
+            });
+            MussKind<QPushButton>(v, QStringLiteral("btnAktion(1)"))->click();
+            f.t.meldungen.antworten = {Antwort::Ja};
+            MussKind<QPushButton>(v, QStringLiteral("btnOK"))->click();
+        });
+        f.aktion(QStringLiteral("mnuVokabelnBearbeiten"));
+        QVERIFY(editor.ausgefuehrt());
+        QVERIFY(aendern && aendern->ausgefuehrt());
+        f.aktion(QStringLiteral("mnuBeenden"));
+
+        QMap<QString, QByteArray> erwartet = vorher;
+        erwartet[QStringLiteral("Englisch/Lektion 1.dat")] =
+            "Quorvant 2000-File\r\ndas Haus@the house [the home]\r\ndie Gr\xF6\xDF"
+            "e@the gr\xF6\xDF"
+            "e\r\n"
+            "der \xC4rger@the anger\r\n";
+        QMap<QString, QByteArray> nachher = Dateibaum(vokabeln);
+        QVERIFY(nachher.remove(QStringLiteral("Englisch/") + QLatin1String(Lernverlauf::Dateiname)) == 1);
+        QCOMPARE(nachher, erwartet);
+        QVERIFY(f.t.meldungen.texte().isEmpty());
+    }
+
+    // A Russian lesson, so far Windows-1252: two entries typed, the last letter from the
+    // picker's Russian letters, a double click away; the lesson becomes UTF-8 with its old
+    // entry intact; F3 finds the new entry ignoring case.
+    void russischeLektionTippenUndSuchen()
+    {
+        Fenster f;
+        f.t.sprachen({"Russisch"});
+        f.t.lektion(QStringLiteral("Russisch"), QStringLiteral("Wohnen"), {{"Größe", "razmer"}});
+        f.oeffnen();
+        QStringList sprachzeichen;
+        Modal eintragen(QStringLiteral("frmVokabelnHinzufügen"), [&](QWidget *d) {
+            auto *deutsch = MussKind<QLineEdit>(d, QStringLiteral("txtDeutsch"));
+            auto *fremd = MussKind<QLineEdit>(d, QStringLiteral("txtSprache"));
+            Tippen(deutsch, QStringLiteral("das Haus"));
+            Tippen(fremd, QStringLiteral("до"));
+            Modal picker(QStringLiteral("frmSonderzeichen"), [&](QWidget *p) {
+                auto *rahmen = MussKind<QWidget>(p, QStringLiteral("fraSprachzeichen"));
+                for (QPushButton *knopf : rahmen->findChildren<QPushButton *>())
+                    sprachzeichen.append(knopf->text());
+                for (QPushButton *knopf : rahmen->findChildren<QPushButton *>()) {
+                    if (knopf->text() == QStringLiteral("м"))
+                        knopf->click();
+                }
+            });
+            QTest::mouseDClick(fremd, Qt::LeftButton);
+            QVERIFY(picker.ausgefuehrt());
+            QCOMPARE(fremd->text(), QStringLiteral("дом"));
+            QTest::keyClick(fremd, Qt::Key_Return);
+            Tippen(deutsch, QStringLiteral("die Wohnung"));
+            Tippen(fremd, QStringLiteral("квартира"));
+            QTest::keyClick(fremd, Qt::Key_Return);
+            MussKind<QPushButton>(d, QStringLiteral("btnFertig"))->click();
+        });
+        f.aktion(QStringLiteral("mnuVokabelnEintragen"));
+        QVERIFY(eintragen.ausgefuehrt());
+        QCOMPARE(sprachzeichen.size(), 66);
+        QCOMPARE(sprachzeichen.first(), QStringLiteral("а"));
+        QCOMPARE(f.t.dateiLesen(QStringLiteral("Vokabeln/Russisch/Wohnen.dat")),
+                 QByteArray("\xEF\xBB\xBFQuorvant 2000-File\r\nGr\xC3\xB6\xC3\x9F"
+                            "e@razmer\r\n"
+                            "das Haus@\xD0\xB4\xD0\xBE\xD0\xBC\r\n"
+                            "die Wohnung@\xD0\xBA\xD0\xB2\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD1\x80\xD0\xB0\r\n"));
+
+        QStringList treffer;
+        std::unique_ptr<Modal> ergebnisse;
+        Modal suche(QStringLiteral("frmSuchen"), [&](QWidget *d) {
+            ergebnisse = std::make_unique<Modal>(QStringLiteral("frmSuchergebnisse"), [&](QWidget *e) {
+                const QAbstractItemModel *m = MussKind<QTreeView>(e, QStringLiteral("lstVokabeln"))->model();
+                for (int i = 0; i < m->rowCount(); ++i)
+                    treffer.append(m->index(i, 1).data().toString() + QLatin1Char('@')
+                                   + m->index(i, 2).data().toString());
+                f.t.meldungen.antworten = {Antwort::Ja};
+                MussKind<QPushButton>(e, QStringLiteral("btnOK"))->click();
+            });
+            auto *feld = MussKind<QLineEdit>(d, QStringLiteral("txtAusdruck"));
+            Tippen(feld, QStringLiteral("ДОМ"));
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+        f.aktion(QStringLiteral("mnuVokabelnSuchen"));
+        QVERIFY(suche.ausgefuehrt());
+        QVERIFY(ergebnisse && ergebnisse->ausgefuehrt());
+        QCOMPARE(treffer, QStringList{"das Haus@Russisch"});
+        QCOMPARE(f.t.meldungen.boxen.size(), 1); // leaving the results asks
     }
 
     void schliessenSchreibtDieEinstellungen()
