@@ -6,8 +6,12 @@
 // package trans-de-en ("German :: English", alternatives split by "|" and ";"); it is
 // read at generation time only.
 //
-//   build/bench/suchspeicher_erzeugen /usr/share/trans/de-en /work/suchspeicher
+//   build/bench/suchspeicher_erzeugen /usr/share/trans/de-en /work/suchspeicher [--utf8]
+//
+// With --utf8 every lesson is written in UTF-8 behind its mark, with the same entries, as
+// the program writes a lesson once it holds a letter Windows-1252 lacks.
 #include "Testdienste.h"
+#include "core/Textdatei.h"
 #include "core/Vokabelspeicher.h"
 #include "core/Windows1252.h"
 #include "core/Zeilen.h"
@@ -52,8 +56,9 @@ QString seite(const QStringList &alternativen, std::mt19937 &zufall)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: %s <Wörterbuch de-en> <Programmordner>\n", argv[0]);
+    const bool utf8 = argc == 4 && QByteArrayView(argv[3]) == "--utf8";
+    if (argc != 3 && !utf8) {
+        std::fprintf(stderr, "Aufruf: %s <Wörterbuch de-en> <Programmordner> [--utf8]\n", argv[0]);
         return 2;
     }
     QFile woerterbuch(QString::fromLocal8Bit(argv[1]));
@@ -107,8 +112,17 @@ int main(int argc, char *argv[])
             const QString name = QStringLiteral("Lektion %1").arg(l, 3, 10, QLatin1Char('0'));
             for (Vokabel &v : lektion)
                 v = eintraege.at(wahl(zufall));
-            if (!speicher.lektionSchreiben(sprache, name, lektion))
+            if (utf8) {
+                QStringList zeilen{Kopfzeile()};
+                for (const Vokabel &v : std::as_const(lektion))
+                    zeilen.append(ZeileAusVokabel(v));
+                const auto bytes = Textdatei::lektionKodieren(zeilen, Textdatei::Kodierung::Utf8);
+                const auto pfad = speicher.lektionsDatei(sprache, name);
+                if (!bytes || !pfad || !Textdatei::bytesSchreiben(*pfad, *bytes))
+                    return 1;
+            } else if (!speicher.lektionSchreiben(sprache, name, lektion)) {
                 return 1;
+            }
             lektionen.append(name);
         }
         if (!speicher.listeSchreiben(*speicher.lektionenDatei(sprache), lektionen))
