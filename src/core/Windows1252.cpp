@@ -67,8 +67,14 @@ QString gross(QStringView text)
 {
     QString ergebnis(text.size(), Qt::Uninitialized);
     QChar *ziel = ergebnis.data();
-    for (const QChar c : text)
-        *ziel++ = gross(c);
+    for (const QChar c : text) {
+        // Most text is ASCII, whose only change is a–z.
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            *ziel++ = QChar(char16_t(u >= u'a' && u <= u'z' ? u - 32 : u));
+        else
+            *ziel++ = gross(c);
+    }
     return ergebnis;
 }
 

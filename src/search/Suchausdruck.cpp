@@ -26,6 +26,7 @@ constexpr std::array<unsigned char, 256> gleicheTabelle = gleicheTabelleBauen();
 
 Suchausdruck::Suchausdruck(const QString &ausdruck, bool schreibungBeachten, bool gesamterAusdruck)
     : m_musterText(schreibungBeachten ? ausdruck : Windows1252::gross(ausdruck))
+    , m_textsucher(m_musterText)
     , m_schreibungBeachten(schreibungBeachten)
     , m_tabelle(schreibungBeachten ? &gleicheTabelle : &Windows1252::grossTabelle())
     , m_gesamt(gesamterAusdruck)
@@ -141,7 +142,7 @@ bool Suchausdruck::seiteTrifft(QByteArrayView seite) const
 
 bool Suchausdruck::seiteTrifftText(QStringView seite) const
 {
-    const QString text = m_schreibungBeachten ? seite.toString() : Windows1252::gross(seite);
+    const QString text = vergleichstext(seite.toString());
     bool trifft = false;
     BedeutungenAbgrenzen(text.utf16(), text.size(), [&](qsizetype anfang, qsizetype laenge) {
         if (trifft)
@@ -150,4 +151,14 @@ bool Suchausdruck::seiteTrifftText(QStringView seite) const
         trifft = m_gesamt ? bedeutung == m_musterText : bedeutung.contains(m_musterText);
     });
     return trifft;
+}
+
+QString Suchausdruck::vergleichstext(const QString &text) const
+{
+    return m_schreibungBeachten ? text : Windows1252::gross(text);
+}
+
+qsizetype Suchausdruck::findenText(QStringView vergleichstext, qsizetype ab) const
+{
+    return m_textsucher.indexIn(vergleichstext, ab);
 }

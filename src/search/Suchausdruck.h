@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringMatcher>
 
 #include <array>
 
@@ -29,6 +30,11 @@ public:
     bool seiteTrifft(QByteArrayView seite) const;
     // The same for a side of a UTF-8 lesson, decoded: the same case and meaning rules.
     bool seiteTrifftText(QStringView seite) const;
+    // Decoded text as the expression compares it: in capitals when case is ignored (one
+    // character for one, so places stay where they were), and where in it the expression
+    // occurs from ab on, or -1: the quick test of a UTF-8 lesson's lines.
+    QString vergleichstext(const QString &text) const;
+    qsizetype findenText(QStringView vergleichstext, qsizetype ab) const;
 
 private:
     bool gleich(const unsigned char *text) const;
@@ -36,6 +42,7 @@ private:
 
     QByteArray m_muster;  // in upper case when case is ignored
     QString m_musterText; // the same as text
+    QStringMatcher m_textsucher;
     bool m_schreibungBeachten;
     const std::array<unsigned char, 256> *m_tabelle;
     std::array<qsizetype, 256> m_sprung{};

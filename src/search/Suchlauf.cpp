@@ -268,12 +268,7 @@ void Suchlauf::lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::
         m_vokabeln += eintraegeZaehlen(block);
 
         if (utf8) {
-            // A UTF-8 lesson is decoded line by line: the byte scan knows only Windows-1252.
-            Textdatei::zeilenDurchlaufen(block, [&](qsizetype anfang, qsizetype laenge) {
-                const QByteArrayView zeile = block.sliced(anfang, laenge);
-                if (istEintrag(zeile))
-                    zeileDurchsuchen(zeile, index, ergebnis, true);
-            });
+            utf8Durchsuchen(block, index, ergebnis);
             continue;
         }
 
@@ -295,6 +290,40 @@ void Suchlauf::lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::
             if (istEintrag(zeile))
                 zeileDurchsuchen(zeile, index, ergebnis, false);
             p = lf + 1;
+        }
+    }
+}
+
+void Suchlauf::utf8Durchsuchen(QByteArrayView block, int index, Teilergebnis &ergebnis)
+{
+    // The byte scan knows only Windows-1252: the run of lines is decoded and put in the
+    // case rule's form at once, and only a line that holds the expression somewhere is
+    // looked at closer. Decoding keeps the line ends, so the n-th line of the text is the
+    // n-th line of the bytes.
+    const QString text = m_ausdruck.vergleichstext(Textdatei::utf8Dekodieren(block));
+    qsizetype t = 0; // where the current line begins in the text
+    qsizetype b = 0; // and in the bytes
+    while (t <= text.size()) {
+        const qsizetype fund = m_ausdruck.findenText(text, t);
+        if (fund < 0)
+            return;
+        for (;;) {
+            qsizetype textende = text.indexOf(QLatin1Char('\n'), t);
+            if (textende < 0)
+                textende = text.size();
+            qsizetype byteende = block.indexOf('\n', b);
+            if (byteende < 0)
+                byteende = block.size();
+            const bool gefunden = fund <= textende;
+            if (gefunden) {
+                const QByteArrayView zeile = zeileOhneEnde(block.data() + b, block.data() + byteende);
+                if (istEintrag(zeile))
+                    zeileDurchsuchen(zeile, index, ergebnis, true);
+            }
+            t = textende + 1;
+            b = byteende + 1;
+            if (gefunden || t > text.size())
+                break;
         }
     }
 }

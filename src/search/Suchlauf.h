@@ -92,6 +92,7 @@ private:
     void vorbereiten();
     void arbeiten();
     void lektionDurchsuchen(int index, Teilergebnis &ergebnis, Textdatei::Zeilenblockleser &leser);
+    void utf8Durchsuchen(QByteArrayView block, int index, Teilergebnis &ergebnis);
     void zeileDurchsuchen(QByteArrayView zeile, int index, Teilergebnis &ergebnis, bool utf8);
     void ablegen(int index, Teilergebnis &&ergebnis);
     void zusammenfuehren(bool alles);
