@@ -36,8 +36,8 @@ QString dateiname(const QString &lektion, Format format)
     return lektion + u'.' + QString::fromUtf16(formatzeile(format).endung);
 }
 
-bool lektionExportieren(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion,
-                        Format format, const QString &pfad)
+bool lektionExportieren(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion, Format format,
+                        const QString &pfad)
 {
     const auto vokabeln = speicher.lektionLesen(sprache, lektion);
     if (!vokabeln)

@@ -37,7 +37,7 @@ QString dateiname(const QString &lektion, Format format);
 // Writes the lesson's entries in the format to the file, whole or not at all (an existing
 // file stays as it was when the write fails). False when the lesson cannot be read or the
 // file cannot be written.
-bool lektionExportieren(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion,
-                        Format format, const QString &pfad);
+bool lektionExportieren(const Vokabelspeicher &speicher, const QString &sprache, const QString &lektion, Format format,
+                        const QString &pfad);
 
 } // namespace Exportformate

@@ -136,12 +136,12 @@ std::optional<std::pair<QString, qsizetype>> entitaet(QStringView text, qsizetyp
     // A no-break space becomes a plain blank and a soft hyphen nothing: neither can be typed
     // in an answer.
     static const std::array<std::pair<const char16_t *, const char16_t *>, 7> benannt{{{u"amp", u"&"},
-                                                                                        {u"lt", u"<"},
-                                                                                        {u"gt", u">"},
-                                                                                        {u"quot", u"\""},
-                                                                                        {u"apos", u"'"},
-                                                                                        {u"nbsp", u" "},
-                                                                                        {u"shy", u""}}};
+                                                                                       {u"lt", u"<"},
+                                                                                       {u"gt", u">"},
+                                                                                       {u"quot", u"\""},
+                                                                                       {u"apos", u"'"},
+                                                                                       {u"nbsp", u" "},
+                                                                                       {u"shy", u""}}};
     for (const auto &[wort, zeichen] : benannt) {
         if (name == QStringView(wort))
             return std::pair{QString::fromUtf16(zeichen), laenge};
@@ -455,7 +455,8 @@ QString zeileSchreiben(const QString &a, const QString &b, QChar trenner)
 QByteArray karteitextSchreiben(const QString &sprache, const QList<Vokabel> &vokabeln)
 {
     const QChar tab(u'\t');
-    QString text = QStringLiteral("#separator:tab\n#html:false\n#columns:") + zeileSchreiben(QStringLiteral("Deutsch"), sprache, tab) + u'\n';
+    QString text = QStringLiteral("#separator:tab\n#html:false\n#columns:")
+                   + zeileSchreiben(QStringLiteral("Deutsch"), sprache, tab) + u'\n';
     for (const Vokabel &vokabel : vokabeln)
         text += zeileSchreiben(vokabel.deutsch, vokabel.fremd, tab) + u'\n';
     return text.toUtf8();

@@ -1,11 +1,11 @@
 #include "exchange/Vokabelimport.h"
 
 #include "core/Grenzen.h"
+#include "core/Namen.h"
 #include "core/Programm.h"
 #include "core/Umgebung.h"
 #include "core/Windows1252.h"
 #include "editing/Lektionsbearbeitung.h"
-#include "editing/NeueNamen.h"
 #include "editing/Sprachbearbeitung.h"
 #include "platform/Meldungen.h"
 
@@ -73,15 +73,16 @@ QString abweisungstext(const Abweisung &abweisung)
         grund = seitentext(abweisung.fremd) + QStringLiteral(" enthält ein \"@\"");
         break;
     case Grund::Steuerzeichen:
-        grund = seitentext(abweisung.fremd) + QStringLiteral(" enthält einen Zeilenumbruch, Tabulator oder ein anderes "
-                                                             "Steuerzeichen");
+        grund = seitentext(abweisung.fremd)
+                + QStringLiteral(" enthält einen Zeilenumbruch, Tabulator oder ein anderes "
+                                 "Steuerzeichen");
         break;
     case Grund::SeiteLeer:
         grund = seitentext(abweisung.fremd) + QStringLiteral(" ist leer");
         break;
     case Grund::SeiteZuLang:
-        grund = seitentext(abweisung.fremd)
-                + QStringLiteral(" ist länger als %1 Zeichen").arg(anzahl(hoechstlaengeSeite));
+        grund =
+            seitentext(abweisung.fremd) + QStringLiteral(" ist länger als %1 Zeichen").arg(anzahl(hoechstlaengeSeite));
         break;
     case Grund::Ueberzaehlig:
         grund = QStringLiteral("mehr als %1 Vokabeln in der Lektion").arg(anzahl(hoechstzahlVokabeln));
@@ -157,9 +158,10 @@ Ergebnis ausfuehren(Umgebung &umgebung, const Auftrag &auftrag)
     Katalog &katalog = umgebung.katalog;
     const Vokabelspeicher &speicher = umgebung.speicher;
 
-    // The first lesson's name is checked before a language is made for it.
+    // The first lesson's name is checked before a language is made for it (the lessons
+    // editor checks it once more, with the store's path).
     const int sprachindex = katalog.sprachen().ListenIndex(auftrag.sprache);
-    if (!lektionVorhanden(speicher, auftrag.sprache, auftrag.lektion) && !NeuerLektionsnameNutzbar(speicher, auftrag.sprache, auftrag.lektion)) {
+    if (!lektionVorhanden(speicher, auftrag.sprache, auftrag.lektion) && !IstNeuerLektionsname(auftrag.lektion)) {
         meldungen.zeigen(Zeilen({QStringLiteral("'") + auftrag.lektion
                                      + QStringLiteral("' kann nicht als Name einer Lektion verwendet werden."),
                                  QStringLiteral("Bitte gib eine andere Bezeichnung ein.")}),
@@ -183,8 +185,9 @@ Ergebnis ausfuehren(Umgebung &umgebung, const Auftrag &auftrag)
         // Further parts go to lessons of their own; a name in use is passed over.
         while (teil > 1 && vorhanden(umgebung, lektion))
             lektion = teilname(auftrag.lektion, ++teil);
-        // The error box keeps its own limit and is filled by tests only.
-        if (Windows1252::gross(lektion) == Windows1252::gross(Fehlerkastenname())) {
+        // The error box keeps its own limit and is filled by tests only (a new lesson of
+        // that name is refused by the lessons editor's rule).
+        if (vorhanden(umgebung, lektion) && Windows1252::gross(lektion) == Windows1252::gross(Fehlerkastenname())) {
             meldungen.zeigen(QStringLiteral("In den Fehlerkasten können keine Vokabeln importiert werden."),
                              auftrag.titel, Symbol::Information);
             ergebnis.abgebrochen = ergebnis.lektionen.isEmpty();
@@ -242,14 +245,15 @@ QString schlussmeldung(const Ergebnis &ergebnis)
     else
         zeilen.append(anzahl(ergebnis.importiert) + QStringLiteral(" Vokabeln wurden importiert"));
     if (!ergebnis.lektionen.isEmpty())
-        zeilen.last() += QStringLiteral(" (Lektion ") + QStringLiteral("'") + ergebnis.lektionen.join(QStringLiteral("', '"))
-                         + QStringLiteral("').");
+        zeilen.last() += QStringLiteral(" (Lektion ") + QStringLiteral("'")
+                         + ergebnis.lektionen.join(QStringLiteral("', '")) + QStringLiteral("').");
     else
         zeilen.last() += u'.';
     if (!ergebnis.abgewiesen.isEmpty())
         zeilen.append(ergebnis.abgewiesen.size() == 1
                           ? QStringLiteral("1 Zeile der Datei wurde nicht übernommen.")
-                          : anzahl(ergebnis.abgewiesen.size()) + QStringLiteral(" Zeilen der Datei wurden nicht übernommen."));
+                          : anzahl(ergebnis.abgewiesen.size())
+                                + QStringLiteral(" Zeilen der Datei wurden nicht übernommen."));
     return Zeilen(zeilen);
 }
 
