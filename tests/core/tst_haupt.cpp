@@ -689,7 +689,9 @@ private slots:
                 t.append(a->isSeparator() ? QStringLiteral("-") : a->text());
             return t;
         };
-        QCOMPARE(texte(QStringLiteral("mnuDatei")), QStringList({"&Importieren", "Aus &Textdatei importieren …", "&Exportieren", "Als Textdatei e&xportieren …", "-", "&Beenden"}));
+        QCOMPARE(texte(QStringLiteral("mnuDatei")),
+                 QStringList({"&Importieren", "Aus &Textdatei importieren …", "&Exportieren",
+                              "Als Textdatei e&xportieren …", "-", "&Beenden"}));
         QCOMPARE(texte(QStringLiteral("mnuSprache")),
                  QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
         QCOMPARE(texte(QStringLiteral("mnuVokabeln")),

@@ -108,8 +108,8 @@ void frmTextexport::exportieren()
             markiert.append(m_lstLektionen->item(i)->text());
     }
     if (markiert.isEmpty()) {
-        meldungen.zeigen(QStringLiteral("Bitte markiere mindestens eine Lektion, die exportiert werden soll."),
-                         titel(), Symbol::Information);
+        meldungen.zeigen(QStringLiteral("Bitte markiere mindestens eine Lektion, die exportiert werden soll."), titel(),
+                         Symbol::Information);
         m_lstLektionen->setFocus();
         return;
     }
@@ -132,11 +132,11 @@ void frmTextexport::exportieren()
         for (const QString &lektion : std::as_const(markiert)) {
             const QString pfad = QDir(ordner).filePath(Exportformate::dateiname(lektion, format));
             if (QFileInfo::exists(pfad)) {
-                const Antwort antwort = meldungen.fragen(
-                    Zeilen({QStringLiteral("Die Datei '") + QDir::toNativeSeparators(pfad)
-                                + QStringLiteral("' existiert bereits."),
-                            QStringLiteral("Soll sie ersetzt werden ?")}),
-                    titel(), Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Nein);
+                const Antwort antwort =
+                    meldungen.fragen(Zeilen({QStringLiteral("Die Datei '") + QDir::toNativeSeparators(pfad)
+                                                 + QStringLiteral("' existiert bereits."),
+                                             QStringLiteral("Soll sie ersetzt werden ?")}),
+                                     titel(), Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Nein);
                 if (antwort == Antwort::Abbrechen)
                     return;
                 if (antwort == Antwort::Nein)

@@ -9,8 +9,8 @@
 #include "widgets/Zeichenpruefer.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -156,8 +156,7 @@ frmTextimport::frmTextimport(Umgebung &umgebung, const QString &pfad, const QByt
     m_btnImportieren = benannt(new QPushButton(QStringLiteral("&Importieren"), this), QStringLiteral("btnImportieren"));
     m_btnImportieren->setDefault(true);
     connect(m_btnImportieren, &QPushButton::clicked, this, &frmTextimport::importieren);
-    auto *btnAbbrechen =
-        benannt(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("btnAbbrechen"));
+    auto *btnAbbrechen = benannt(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("btnAbbrechen"));
     btnAbbrechen->setAutoDefault(false);
     connect(btnAbbrechen, &QPushButton::clicked, this, [this] { schliessen(QDialog::Rejected); });
     abbrechenKnopfSetzen(btnAbbrechen);
@@ -192,7 +191,7 @@ frmTextimport::frmTextimport(Umgebung &umgebung, const QString &pfad, const QByt
         Textformat::spaltennamen(m_gelesen, m_chkNamenszeile->isChecked()).value(spalten().fremd).trimmed();
     const int genannt = katalog.sprachen().ListenIndex(fremdName);
     m_cboSprache->setCurrentText(genannt >= 0 && !fremdName.isEmpty() ? katalog.sprachen().text(genannt)
-                                                                       : katalog.sprache());
+                                                                      : katalog.sprache());
     lektionenFuellen();
     m_cboLektion->setCurrentText(lektionsvorschlag(m_gelesen.stapel, pfad));
 
@@ -215,9 +214,9 @@ void frmTextimport::lesen(bool raten)
         raten ? std::nullopt : std::optional<Textformat::Trenner>(Textformat::Trenner(m_cboTrenner->currentIndex()));
     m_gelesen = Textformat::lesen(m_bytes, trenner);
     m_cboTrenner->setCurrentIndex(int(m_gelesen.trenner));
-    m_lblKodierung->setText(QStringLiteral("Kodierung: ") + Textformat::kodierungsname(m_gelesen.kodierung)
-                            + (m_gelesen.trennerAusKopf ? QStringLiteral(", Trennzeichen aus der Kopfzeile der Datei")
-                                                        : QString()));
+    m_lblKodierung->setText(
+        QStringLiteral("Kodierung: ") + Textformat::kodierungsname(m_gelesen.kodierung)
+        + (m_gelesen.trennerAusKopf ? QStringLiteral(", Trennzeichen aus der Kopfzeile der Datei") : QString()));
     {
         // Guesses that follow the file, set without running the handlers twice.
         const QSignalBlocker namen(m_chkNamenszeile);
@@ -272,9 +271,9 @@ void frmTextimport::aktualisieren()
         texte.append(Vokabelimport::abweisungstext(abweisung));
     m_abgewiesenModell->setStringList(texte);
 
-    QString text = QStringLiteral("%1 Zeilen gelesen: %2 können als Vokabeln übernommen werden, %3 nicht.")
-                       .arg(anzahl(daten.size()), anzahl(m_pruefung.brauchbar.size()),
-                            anzahl(m_pruefung.abgewiesen.size()));
+    QString text =
+        QStringLiteral("%1 Zeilen gelesen: %2 können als Vokabeln übernommen werden, %3 nicht.")
+            .arg(anzahl(daten.size()), anzahl(m_pruefung.brauchbar.size()), anzahl(m_pruefung.abgewiesen.size()));
     if (m_gelesen.offenesAnfuehrungszeichen)
         text += QStringLiteral(" Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
     if (spalten().deutsch == spalten().fremd)
@@ -346,10 +345,10 @@ void frmTextimport::importieren()
 
     const bool namenszeile = m_chkNamenszeile->isChecked();
     const Vokabelimport::Ergebnis ergebnis = Vokabelimport::ausfuehren(
-        m_umgebung, {sprache, lektion,
-                     Textformat::vokabeln(Textformat::datenzeilen(m_gelesen, namenszeile), spalten(),
-                                          m_chkHtml->isChecked()),
-                     fortsetzen, titel()});
+        m_umgebung,
+        {sprache, lektion,
+         Textformat::vokabeln(Textformat::datenzeilen(m_gelesen, namenszeile), spalten(), m_chkHtml->isChecked()),
+         fortsetzen, titel()});
     if (ergebnis.abgebrochen)
         return;
     schliessen(QDialog::Accepted);
@@ -358,7 +357,8 @@ void frmTextimport::importieren()
     for (qsizetype i = 0; i < std::min<qsizetype>(gemeldeteAbweisungen, ergebnis.abgewiesen.size()); ++i)
         zeilen.append(Vokabelimport::abweisungstext(ergebnis.abgewiesen.at(i)));
     if (ergebnis.abgewiesen.size() > gemeldeteAbweisungen)
-        zeilen.append(QStringLiteral("… und %1 weitere.").arg(anzahl(ergebnis.abgewiesen.size() - gemeldeteAbweisungen)));
+        zeilen.append(
+            QStringLiteral("… und %1 weitere.").arg(anzahl(ergebnis.abgewiesen.size() - gemeldeteAbweisungen)));
     meldungen.zeigen(Zeilen(zeilen), titel(),
                      ergebnis.abgewiesen.isEmpty() ? Symbol::Information : Symbol::Ausrufezeichen);
 }
