@@ -81,7 +81,7 @@ frmTextimport::frmTextimport(Umgebung &umgebung, const QString &pfad, const QByt
         m_cboTrenner->addItem(QString::fromUtf16(zeile.name));
     m_chkNamenszeile = benannt(new QCheckBox(QStringLiteral("&Erste Zeile enthält Spaltennamen"), aufbau),
                                QStringLiteral("chkNamenszeile"));
-    m_chkHtml = benannt(new QCheckBox(QStringLiteral("&HTML entfernen"), aufbau), QStringLiteral("chkHtml"));
+    m_chkHtml = benannt(new QCheckBox(QStringLiteral("HT&ML entfernen"), aufbau), QStringLiteral("chkHtml"));
     m_chkHtml->setToolTip(QStringLiteral("Entfernt Formatierungen und wandelt Zeichen wie &amp;amp; um"));
     m_cboDeutsch = auswahl(QStringLiteral("cboDeutsch"), QStringLiteral("Spalte Deutsch"), aufbau);
     m_cboFremd = auswahl(QStringLiteral("cboFremd"), QStringLiteral("Spalte Fremdsprache"), aufbau);
@@ -129,6 +129,8 @@ frmTextimport::frmTextimport(Umgebung &umgebung, const QString &pfad, const QByt
     auto *zielLayout = new QFormLayout(ziel);
     auto *lblSprache = benannt(new QLabel(QStringLiteral("&Sprache:"), ziel), QStringLiteral("lblSprache"));
     auto *lblLektion = benannt(new QLabel(QStringLiteral("&Lektion:"), ziel), QStringLiteral("lblLektion"));
+    lblSprache->setBuddy(m_cboSprache);
+    lblLektion->setBuddy(m_cboLektion);
     zielLayout->addRow(lblSprache, m_cboSprache);
     zielLayout->addRow(lblLektion, m_cboLektion);
     auto *zielHinweis = benannt(
@@ -137,6 +139,7 @@ frmTextimport::frmTextimport(Umgebung &umgebung, const QString &pfad, const QByt
                    ziel),
         QStringLiteral("lblZielHinweis"));
     zielHinweis->setWordWrap(true);
+    ziel->setMaximumWidth(360);
     zielLayout->addRow(zielHinweis);
 
     // What cannot be imported.
@@ -147,7 +150,9 @@ frmTextimport::frmTextimport(Umgebung &umgebung, const QString &pfad, const QByt
                               QStringLiteral("Zeilen, die nicht übernommen werden"));
     m_lstAbgewiesen->setModel(m_abgewiesenModell);
     m_lstAbgewiesen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lstAbgewiesen->setUniformItemSizes(true);
+    // Long reasons wrap; the rows are laid out in batches, so thousands of them stay quick.
+    m_lstAbgewiesen->setWordWrap(true);
+    m_lstAbgewiesen->setLayoutMode(QListView::Batched);
     m_lstAbgewiesen->setMinimumHeight(80);
     auto *pruefungLayout = new QVBoxLayout(pruefung);
     pruefungLayout->addWidget(m_lblZusammenfassung);
@@ -263,6 +268,7 @@ void frmTextimport::aktualisieren()
     const bool namenszeile = m_chkNamenszeile->isChecked();
     const QList<Textformat::Zeile> daten = Textformat::datenzeilen(m_gelesen, namenszeile);
     m_modell->setzen(daten, Textformat::spaltennamen(m_gelesen, namenszeile), spalten(), m_chkHtml->isChecked());
+    m_tblVorschau->resizeColumnsToContents();
     m_pruefung = Vokabelimport::pruefen(Textformat::vokabeln(daten, spalten(), m_chkHtml->isChecked()));
 
     QStringList texte;
