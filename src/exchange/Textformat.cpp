@@ -214,11 +214,22 @@ QString dekodieren(QByteArrayView bytes, Kodierung *kodierung)
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         art = Kodierung::Utf8MitBom;
-        text = QString::fromUtf8(bytes.sliced(3));
+        // Only the first mark is the file's; a second one is a character of the text.
+        QStringDecoder dekoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        text = dekoder(bytes.sliced(3));
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         art = Kodierung::Utf16;
-        QStringDecoder dekoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        QStringDecoder dekoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::ConvertInitialBom);
         text = dekoder(bytes.sliced(2));
+        // The decoder passes a lone surrogate on; it stands for no character, so it shows as
+        // the replacement character, as invalid UTF-8 does.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
     } else {
         QStringDecoder dekoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         text = dekoder(bytes);

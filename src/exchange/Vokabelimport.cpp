@@ -38,11 +38,6 @@ QString seitentext(bool fremd)
     return fremd ? QStringLiteral("die fremdsprachige Seite") : QStringLiteral("die deutsche Seite");
 }
 
-QString anzahl(qsizetype n)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(n);
-}
-
 bool vorhanden(Umgebung &umgebung, const QString &lektion)
 {
     return umgebung.katalog.lektionen().ListenIndex(lektion) >= 0;
@@ -62,12 +57,18 @@ bool lektionAnlegen(Umgebung &umgebung, const QString &lektion, const QString &t
 
 } // namespace
 
+QString anzahlText(qsizetype anzahl)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(anzahl);
+}
+
 QString abweisungstext(const Abweisung &abweisung)
 {
     QString grund;
     switch (abweisung.grund) {
     case Grund::ZeileZuLang:
-        grund = QStringLiteral("die Zeile ist %1 Zeichen lang oder länger").arg(anzahl(hoechstlaengeImportzeile + 1));
+        grund =
+            QStringLiteral("die Zeile ist %1 Zeichen lang oder länger").arg(anzahlText(hoechstlaengeImportzeile + 1));
         break;
     case Grund::Klammeraffe:
         grund = seitentext(abweisung.fremd) + QStringLiteral(" enthält ein \"@\"");
@@ -81,11 +82,11 @@ QString abweisungstext(const Abweisung &abweisung)
         grund = seitentext(abweisung.fremd) + QStringLiteral(" ist leer");
         break;
     case Grund::SeiteZuLang:
-        grund =
-            seitentext(abweisung.fremd) + QStringLiteral(" ist länger als %1 Zeichen").arg(anzahl(hoechstlaengeSeite));
+        grund = seitentext(abweisung.fremd)
+                + QStringLiteral(" ist länger als %1 Zeichen").arg(anzahlText(hoechstlaengeSeite));
         break;
     case Grund::Ueberzaehlig:
-        grund = QStringLiteral("mehr als %1 Vokabeln in der Lektion").arg(anzahl(hoechstzahlVokabeln));
+        grund = QStringLiteral("mehr als %1 Vokabeln in der Lektion").arg(anzahlText(hoechstzahlVokabeln));
         break;
     case Grund::NichtGespeichert:
         grund = QStringLiteral("die Lektion konnte nicht angelegt oder gespeichert werden");
@@ -198,6 +199,7 @@ Ergebnis ausfuehren(Umgebung &umgebung, const Auftrag &auftrag)
         if (vorhanden(umgebung, lektion)) {
             const auto alte = speicher.lektionLesen(auftrag.sprache, lektion);
             if (!alte) {
+                meldungen.zeigen(IoFehlertext(), auftrag.titel, Symbol::Fehler);
                 abweisen(naechste, Grund::NichtGespeichert);
                 break;
             }
@@ -243,7 +245,7 @@ QString schlussmeldung(const Ergebnis &ergebnis)
     if (ergebnis.importiert == 1)
         zeilen.append(QStringLiteral("1 Vokabel wurde importiert"));
     else
-        zeilen.append(anzahl(ergebnis.importiert) + QStringLiteral(" Vokabeln wurden importiert"));
+        zeilen.append(anzahlText(ergebnis.importiert) + QStringLiteral(" Vokabeln wurden importiert"));
     if (!ergebnis.lektionen.isEmpty())
         zeilen.last() += QStringLiteral(" (Lektion ") + QStringLiteral("'")
                          + ergebnis.lektionen.join(QStringLiteral("', '")) + QStringLiteral("').");
@@ -252,7 +254,7 @@ QString schlussmeldung(const Ergebnis &ergebnis)
     if (!ergebnis.abgewiesen.isEmpty())
         zeilen.append(ergebnis.abgewiesen.size() == 1
                           ? QStringLiteral("1 Zeile der Datei wurde nicht übernommen.")
-                          : anzahl(ergebnis.abgewiesen.size())
+                          : anzahlText(ergebnis.abgewiesen.size())
                                 + QStringLiteral(" Zeilen der Datei wurden nicht übernommen."));
     return Zeilen(zeilen);
 }

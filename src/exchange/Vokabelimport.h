@@ -56,6 +56,9 @@ struct Abweisung
 
     friend bool operator==(const Abweisung &, const Abweisung &) = default;
 };
+// A count as the messages write it: "1.000".
+QString anzahlText(qsizetype anzahl);
+
 // "Zeile 12: die fremdsprachige Seite ist leer".
 QString abweisungstext(const Abweisung &abweisung);
 

@@ -297,6 +297,28 @@ private slots:
                                   + "' existiert bereits.\nSoll sie ersetzt werden ?",
                               "Die Lektion wurde exportiert."}));
     }
+
+    // A file that cannot be written is named; the lesson is untouched.
+    void exportNichtSchreibbar()
+    {
+        Testumgebung t;
+        t.sprachen({QStringLiteral("Englisch")});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("Tiere"), Testumgebung::vokabeln(2));
+        t.starten();
+        const QByteArray lektion = t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Tiere.dat"));
+        // The folder of the target is a file.
+        t.dateiSchreiben(QStringLiteral("keinOrdner"), "x");
+        t.ordnerwahl.speicherAntwort = t.pfad(QStringLiteral("keinOrdner/Tiere.txt"));
+        frmHaupt haupt(t.umgebung());
+        Modal m(QStringLiteral("frmTextexport"),
+                [&](QWidget *dialog) { MussKind<QPushButton>(dialog, "btnExportieren")->click(); });
+        haupt.ausfuehren(Befehl::TextExportieren);
+        QCOMPARE(t.meldungen.texte(), QStringList{"Die folgenden Dateien konnten nicht geschrieben werden:\n"
+                                                  + QDir::toNativeSeparators(t.ordnerwahl.speicherAntwort)});
+        QCOMPARE(t.meldungen.letzte().symbol, Symbol::Fehler);
+        QCOMPARE(t.dateiLesen(QStringLiteral("keinOrdner")), QByteArray("x"));
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Englisch/Tiere.dat")), lektion);
+    }
 };
 
 LEXIBOR_TEST_MAIN(tst_Textfenster)

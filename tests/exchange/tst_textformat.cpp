@@ -1,13 +1,19 @@
+#include "Dateibaum.h"
+#include "Schreibfehler.h"
 #include "Testhaupt.h"
 #include "Testumgebung.h"
 
 #include "core/Grenzen.h"
+#include "core/Programm.h"
 #include "core/Zeilen.h"
 #include "exchange/Exportformate.h"
 #include "exchange/Textformat.h"
 #include "exchange/Vokabelimport.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <optional>
 
 using Textformat::Kodierung;
 using Textformat::Trenner;
@@ -168,6 +174,13 @@ private slots:
         QTest::newRow("Windows-1252 ä") << QByteArray("\xE4") << Kodierung::Windows1252 << QStringLiteral("ä");
         QTest::newRow("abgeschnittenes UTF-8") << QByteArray("\xC3") << Kodierung::Windows1252 << QStringLiteral("Ã");
         QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE\x3F\x04", 4) << Kodierung::Utf16 << QStringLiteral("п");
+        QTest::newRow("zweites BOM ist ein Zeichen") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                   "a")
+                                                     << Kodierung::Utf8MitBom << QStringLiteral("\uFEFFa");
+        QTest::newRow("UTF-16 mit einzelnem Surrogat")
+            << QByteArray("\xFF\xFE\x00\xD8\x61\x00", 6) << Kodierung::Utf16 << QStringLiteral("\uFFFDa");
+        QTest::newRow("UTF-16BE mit Surrogatpaar")
+            << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6) << Kodierung::Utf16 << QStringLiteral("\U0001F600");
     }
 
     void kodierung()
@@ -463,6 +476,46 @@ private slots:
         QCOMPARE(Vokabelimport::schlussmeldung(e),
                  QStringLiteral("2 Vokabeln wurden importiert (Lektion 'Lektion 1').\n"
                                 "2 Zeilen der Datei wurden nicht übernommen."));
+    }
+
+    // A lesson that cannot be read or written takes no entry and keeps what it held; the rows
+    // are listed, and the user is told once.
+    void speicherfehler_data()
+    {
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<Schreibfehler::Art>("art");
+        QTest::newRow("vorhandene Lektion ist ein Ordner") << true << Schreibfehler::Art::NachBytes;
+        QTest::newRow("Platte voll") << false << Schreibfehler::Art::NachBytes;
+        QTest::newRow("Sichern scheitert") << false << Schreibfehler::Art::BeimSichern;
+        QTest::newRow("Ersetzen scheitert") << false << Schreibfehler::Art::BeimAbschliessen;
+    }
+
+    void speicherfehler()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(Schreibfehler::Art, art);
+        Testumgebung t;
+        t.sprachen({QStringLiteral("Englisch")});
+        t.lektion(QStringLiteral("Englisch"), QStringLiteral("L"), Testumgebung::vokabeln(2));
+        if (ordner) {
+            QFile::remove(t.pfad(QStringLiteral("Vokabeln/Englisch/L.dat")));
+            QVERIFY(QDir().mkpath(t.pfad(QStringLiteral("Vokabeln/Englisch/L.dat"))));
+        }
+        t.starten();
+        const QMap<QString, QByteArray> vorher = Dateibaum(t.programmOrdner());
+        std::optional<Schreibfehler> voll;
+        if (!ordner)
+            voll.emplace(art, 10);
+        const auto e = Vokabelimport::ausfuehren(t.umgebung(),
+                                                 {QStringLiteral("Englisch"), QStringLiteral("L"),
+                                                  quelle(Testumgebung::vokabeln(3)), false, QStringLiteral("Titel")});
+        QCOMPARE(e.importiert, 0);
+        QCOMPARE(e.abgewiesen.size(), 3);
+        for (const Abweisung &a : e.abgewiesen)
+            QCOMPARE(a.grund, Grund::NichtGespeichert);
+        QCOMPARE(t.meldungen.texte(), QStringList{IoFehlertext()});
+        voll.reset();
+        QCOMPARE(Dateibaum(t.programmOrdner()), vorher);
     }
 
     // Names the store refuses: nothing is made, and the user is told.

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QLocale>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTableView>
@@ -33,11 +32,6 @@ constexpr int hilfethema = 28;
 
 // How many rejected rows the closing message names; the dialog lists them all before.
 constexpr int gemeldeteAbweisungen = 10;
-
-QString anzahl(qsizetype n)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(n);
-}
 
 QComboBox *auswahl(const QString &name, const QString &zugang, QWidget *eltern)
 {
@@ -279,7 +273,8 @@ void frmTextimport::aktualisieren()
 
     QString text =
         QStringLiteral("%1 Zeilen gelesen: %2 können als Vokabeln übernommen werden, %3 nicht.")
-            .arg(anzahl(daten.size()), anzahl(m_pruefung.brauchbar.size()), anzahl(m_pruefung.abgewiesen.size()));
+            .arg(Vokabelimport::anzahlText(daten.size()), Vokabelimport::anzahlText(m_pruefung.brauchbar.size()),
+                 Vokabelimport::anzahlText(m_pruefung.abgewiesen.size()));
     if (m_gelesen.offenesAnfuehrungszeichen)
         text += QStringLiteral(" Ein Anführungszeichen wird bis zum Ende der Datei nicht geschlossen.");
     if (spalten().deutsch == spalten().fremd)
@@ -327,7 +322,7 @@ void frmTextimport::importieren()
     if (Vokabelimport::lektionVorhanden(speicher, sprache, lektion)
         && meldungen.fragen(Zeilen({QStringLiteral("Die Lektion '") + lektion
                                         + QStringLiteral("' existiert bereits und enthält %1 Vokabeln.")
-                                              .arg(anzahl(hoechstzahlVokabeln - platz)),
+                                              .arg(Vokabelimport::anzahlText(hoechstzahlVokabeln - platz)),
                                     QStringLiteral("Sollen die Vokabeln der Datei an sie angehängt werden ?")}),
                             titel())
                != Antwort::Ja)
@@ -338,7 +333,9 @@ void frmTextimport::importieren()
         const Antwort antwort = meldungen.fragen(
             Zeilen({QStringLiteral("Die Lektion '") + lektion
                         + QStringLiteral("' kann nur noch %1 der %2 Vokabeln aufnehmen (höchstens %3 je Lektion).")
-                              .arg(anzahl(platz), anzahl(m_pruefung.brauchbar.size()), anzahl(hoechstzahlVokabeln)),
+                              .arg(Vokabelimport::anzahlText(platz),
+                                   Vokabelimport::anzahlText(m_pruefung.brauchbar.size()),
+                                   Vokabelimport::anzahlText(hoechstzahlVokabeln)),
                     QStringLiteral("Sollen die übrigen Vokabeln in den Lektionen '")
                         + Vokabelimport::teilname(lektion, 2) + QStringLiteral("', '")
                         + Vokabelimport::teilname(lektion, 3) + QStringLiteral("' … fortgesetzt werden ?"),
@@ -363,8 +360,8 @@ void frmTextimport::importieren()
     for (qsizetype i = 0; i < std::min<qsizetype>(gemeldeteAbweisungen, ergebnis.abgewiesen.size()); ++i)
         zeilen.append(Vokabelimport::abweisungstext(ergebnis.abgewiesen.at(i)));
     if (ergebnis.abgewiesen.size() > gemeldeteAbweisungen)
-        zeilen.append(
-            QStringLiteral("… und %1 weitere.").arg(anzahl(ergebnis.abgewiesen.size() - gemeldeteAbweisungen)));
+        zeilen.append(QStringLiteral("… und %1 weitere.")
+                          .arg(Vokabelimport::anzahlText(ergebnis.abgewiesen.size() - gemeldeteAbweisungen)));
     meldungen.zeigen(Zeilen(zeilen), titel(),
                      ergebnis.abgewiesen.isEmpty() ? Symbol::Information : Symbol::Ausrufezeichen);
 }
