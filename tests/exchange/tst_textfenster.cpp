@@ -147,6 +147,32 @@ private slots:
         QCOMPARE(t.umgebung().katalog.lektion(), QStringLiteral("Küche"));
     }
 
+    // The flashcard program's text with HTML: the columns from its header, the tags column left
+    // out, HTML stripped, the lesson named after the deck; a card of two lines is listed.
+    void karteitextMitHtml()
+    {
+        Testumgebung t;
+        t.sprachen({QStringLiteral("Französisch")});
+        t.starten();
+        t.ordnerwahl.dateiAntwort = daten + QStringLiteral("karteikarten.txt");
+        Modal m(QStringLiteral("frmTextimport"), [&](QWidget *dialog) {
+            QCOMPARE(MussKind<QComboBox>(dialog, "cboTrenner")->currentText(), QStringLiteral("Tabulator"));
+            QVERIFY(MussKind<QCheckBox>(dialog, "chkHtml")->isChecked());
+            QCOMPARE(MussKind<QComboBox>(dialog, "cboDeutsch")->currentText(), QStringLiteral("Spalte 2 (Deutsch)"));
+            QCOMPARE(MussKind<QComboBox>(dialog, "cboFremd")->currentText(), QStringLiteral("Spalte 1 (Front)"));
+            QCOMPARE(MussKind<QComboBox>(dialog, "cboLektion")->currentText(), QStringLiteral("Tiere"));
+            QCOMPARE(zeilenDer(MussKind<QListView>(dialog, "lstAbgewiesen")->model()),
+                     QStringList{"Zeile 8: die fremdsprachige Seite enthält einen Zeilenumbruch, Tabulator oder ein "
+                                 "anderes Steuerzeichen"});
+            MussKind<QPushButton>(dialog, "btnImportieren")->click();
+        });
+        frmHaupt haupt(t.umgebung());
+        haupt.ausfuehren(Befehl::TextImportieren);
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Französisch/Tiere.dat")),
+                 Testumgebung::datei(
+                     {Kopfzeile(), "der Hund@le chien", "der Vogel@l'oiseau", "der Fisch [Fische]@le poisson"}));
+    }
+
     // An existing lesson is appended to only when the user says so; past 1000 entries the
     // question decides between further lessons and leaving the rest out.
     void vorhandeneLektionUndGrenze_data()
