@@ -245,34 +245,29 @@ QString dekodieren(QByteArrayView bytes, Kodierung *kodierung)
 
 Trenner raten(QStringView text)
 {
-    const std::array<Trenner, 3> kandidaten{Trenner::Tabulator, Trenner::Semikolon, Trenner::Komma};
-    std::array<int, 3> zeilenMit{};
-    std::array<bool, 3> inZeile{};
-    bool inAnfuehrung = false;
-    int zeilen = 0;
-    for (qsizetype i = 0; i < text.size() && zeilen < ratezeilen; ++i) {
-        const QChar c = text[i];
-        if (c == anf) {
-            inAnfuehrung = !inAnfuehrung;
-        } else if (!inAnfuehrung && zeilenende(c)) {
-            for (size_t k = 0; k < kandidaten.size(); ++k) {
-                zeilenMit[k] += inZeile[k] ? 1 : 0;
-                inZeile[k] = false;
-            }
-            ++zeilen;
-        } else if (!inAnfuehrung) {
-            for (size_t k = 0; k < kandidaten.size(); ++k)
-                inZeile[k] = inZeile[k] || c == trennzeichen(kandidaten[k]);
+    // The first lines, each read with each candidate by the reader's own rules, so a quote
+    // counts exactly as it does when the file is read.
+    qsizetype ende = 0;
+    for (int zeile = 0; zeile < ratezeilen && ende < text.size(); ++zeile) {
+        while (ende < text.size() && !zeilenende(text[ende]))
+            ++ende;
+        if (ende < text.size())
+            ende = hinterZeilenende(text, ende);
+    }
+    const QStringView anfang = text.left(ende);
+    Trenner beste = Trenner::Tabulator;
+    qsizetype besteZahl = 0;
+    for (const Trenner kandidat : {Trenner::Tabulator, Trenner::Semikolon, Trenner::Komma}) {
+        bool offen = false;
+        const QList<Zeile> zeilen = datensaetze(anfang, 0, 1, trennzeichen(kandidat), &offen);
+        const auto zahl =
+            std::count_if(zeilen.begin(), zeilen.end(), [](const Zeile &zeile) { return zeile.felder.size() > 1; });
+        if (zahl > besteZahl) {
+            beste = kandidat;
+            besteZahl = zahl;
         }
     }
-    for (size_t k = 0; k < kandidaten.size(); ++k)
-        zeilenMit[k] += inZeile[k] ? 1 : 0;
-    size_t beste = 0;
-    for (size_t k = 1; k < kandidaten.size(); ++k) {
-        if (zeilenMit[k] > zeilenMit[beste])
-            beste = k;
-    }
-    return kandidaten[beste];
+    return beste;
 }
 
 Gelesen lesen(QByteArrayView bytes, std::optional<Trenner> trenner)

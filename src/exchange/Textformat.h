@@ -90,8 +90,9 @@ QList<Zeile> datenzeilen(const Gelesen &gelesen, bool namenszeile);
 // header's, else guessed (raten).
 Gelesen lesen(QByteArrayView bytes, std::optional<Trenner> trenner = std::nullopt);
 
-// The separator of the records: of tab, semicolon and comma the one found outside quotes on
-// the most of the first lines; a tie goes to the earlier of the three, none found to the tab.
+// The separator of the records: of tab, semicolon and comma the one that splits the most of the
+// first lines into two fields or more, read by the rules of lesen (so a separator in quotes does
+// not count); a tie goes to the earlier of the three, none found to the tab.
 Trenner raten(QStringView text);
 
 // The text a field with HTML shows: tags dropped, runs of white space one blank, the

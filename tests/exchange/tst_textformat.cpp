@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("geraten: Komma in Anführungszeichen zählt nicht")
             << QByteArray("\"a,b\"\tc\n\"d,e\"\tf\n") << t << Felder{{"a,b", "c"}, {"d,e", "f"}} << QList<int>{1, 2}
             << false;
+        QTest::newRow("geraten: Zollzeichen mitten im Feld")
+            << QByteArray("5\" Nagel;nail\nBrett;board, plank\n") << s
+            << Felder{{"5\" Nagel", "nail"}, {"Brett", "board, plank"}} << QList<int>{1, 2} << false;
         QTest::newRow("geraten: nur eine Spalte")
             << QByteArray("eins\nzwei\n") << t << Felder{{"eins"}, {"zwei"}} << QList<int>{1, 2} << false;
         QTest::newRow("Byte-Order-Mark") << QByteArray("\xEF\xBB\xBF#separator:tab\nHaus\thouse\n") << t
