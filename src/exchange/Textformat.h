@@ -96,8 +96,8 @@ Gelesen lesen(QByteArrayView bytes, std::optional<Trenner> trenner = std::nullop
 Trenner raten(QStringView text);
 
 // The text a field with HTML shows: tags dropped, runs of white space one blank, the
-// entities &amp; &lt; &gt; &quot; &apos; &#39; &nbsp; (a plain blank), &#NNN; and &#xHH;
-// decoded, blanks at either end dropped. <br>, <div>, </div>, <p>, </p> and <li> are line
+// entities &amp; &lt; &gt; &quot; &apos; &#39; &nbsp; (a plain blank), &shy; (nothing), &#NNN;
+// and &#xHH; decoded, blanks at either end dropped. <br>, <div>, </div>, <p>, </p> and <li> are line
 // breaks; those at either end are dropped, one inside stays (a side never holds a line
 // break, so the import lists such a field instead of joining its lines in its own way).
 QString htmlZuText(const QString &html);

@@ -1,5 +1,14 @@
 #include "exchange/ui/Vorschaumodell.h"
 
+#include "core/Grenzen.h"
+
+namespace {
+
+// How much of a field the preview shows: more than a side may hold.
+constexpr int feldlaenge = 2 * hoechstlaengeSeite;
+
+} // namespace
+
 void Vorschaumodell::setzen(const QList<Textformat::Zeile> &zeilen, const QStringList &namen,
                             Textformat::Spalten spalten, bool html)
 {
@@ -31,6 +40,9 @@ QVariant Vorschaumodell::data(const QModelIndex &index, int rolle) const
     const QString feld = m_zeilen.at(index.row()).felder.value(index.column());
     // A line break shows as the symbol that stands for it, so the row keeps its height.
     QString text = m_html ? Textformat::htmlZuText(feld) : feld;
+    // A field far longer than any side is shown cut, so measuring the columns stays quick.
+    if (text.size() > feldlaenge)
+        text = text.left(feldlaenge) + u'…';
     text.replace(u'\n', u'\u21B5').replace(u'\r', QString()).replace(u'\t', u'\u2192');
     return text;
 }
