@@ -271,7 +271,7 @@ private slots:
         vokabeln.append({QStringLiteral("der Frieden"), QStringLiteral("мир [вселенная]")});
         vokabeln.append({QStringLiteral("das Meer"), QStringLiteral("θάλασσα")});
         const QByteArray bytes =
-            Exportformate::formatzeile(format).schreiben(QStringLiteral("Russisch"), QStringLiteral("L"), vokabeln);
+            Exportformate::formatzeile(format).schreiben(QStringLiteral("Russisch"), {{QStringLiteral("L"), vokabeln}});
         const auto g = Textformat::lesen(bytes);
         const QStringList namen = Textformat::spaltennamen(g, g.namenszeile);
         QCOMPARE(namen, (QStringList{"Deutsch", "Russisch"}));
@@ -367,8 +367,8 @@ private slots:
         t.lektion(QStringLiteral("Französisch"), QStringLiteral("Alt"), schwierige());
         t.starten();
         const QString pfad = t.pfad(Exportformate::dateiname(QStringLiteral("Alt"), format));
-        QVERIFY(Exportformate::lektionExportieren(t.umgebung().speicher, QStringLiteral("Französisch"),
-                                                  QStringLiteral("Alt"), format, pfad));
+        QVERIFY(Exportformate::exportieren(t.umgebung().speicher, QStringLiteral("Französisch"),
+                                           {QStringLiteral("Alt")}, format, pfad));
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const auto g = Textformat::lesen(datei.readAll());

@@ -117,14 +117,16 @@ void frmTextexport::exportieren()
     const Exportformate::Formatzeile &zeile = Exportformate::formatzeile(format);
     Ordnerwahl &wahl = m_umgebung.dienste.ordnerwahl;
 
-    // Each lesson with the file it goes to.
-    QList<std::pair<QString, QString>> auftraege;
-    if (markiert.size() == 1) {
+    // Each file with the lessons it holds: all marked lessons in one file the user names when
+    // the format holds several, or when one is marked; else a file per lesson in a folder.
+    QList<std::pair<QStringList, QString>> auftraege;
+    if (markiert.size() == 1 || zeile.mehrereLektionen) {
+        const QString name = markiert.size() == 1 ? markiert.first() : m_sprache;
         const QString pfad = wahl.dateiSpeichern(
-            titel(), QDir(startordner()).filePath(Exportformate::dateiname(markiert.first(), format)), filter(zeile));
+            titel(), QDir(startordner()).filePath(Exportformate::dateiname(name, format)), filter(zeile));
         if (pfad.isEmpty())
             return;
-        auftraege.append({markiert.first(), pfad});
+        auftraege.append({markiert, pfad});
     } else {
         const QString ordner = wahl.waehlen(QStringLiteral("Ordner für die exportierten Lektionen"), startordner());
         if (ordner.isEmpty())
@@ -142,15 +144,15 @@ void frmTextexport::exportieren()
                 if (antwort == Antwort::Nein)
                     continue;
             }
-            auftraege.append({lektion, pfad});
+            auftraege.append({{lektion}, pfad});
         }
     }
 
     QStringList fehlgeschlagen;
-    int geschrieben = 0;
-    for (const auto &[lektion, pfad] : std::as_const(auftraege)) {
-        if (Exportformate::lektionExportieren(m_umgebung.speicher, m_sprache, lektion, format, pfad))
-            ++geschrieben;
+    qsizetype geschrieben = 0;
+    for (const auto &[lektionen, pfad] : std::as_const(auftraege)) {
+        if (Exportformate::exportieren(m_umgebung.speicher, m_sprache, lektionen, format, pfad))
+            geschrieben += lektionen.size();
         else
             fehlgeschlagen.append(QDir::toNativeSeparators(pfad));
     }

@@ -8,7 +8,8 @@ class Umgebung;
 
 // "Als Textdatei exportieren": the lessons of the selected language (several may be marked,
 // the selected lesson is) and the format (Exportformate). One lesson goes to a file the user
-// names, several go into a folder he chooses, one file each named after its lesson.
+// names, several go into a folder he chooses, one file each named after its lesson (or into one
+// file he names, in a format that holds several lessons).
 class frmTextexport : public Dialog
 {
     Q_OBJECT
