@@ -9,6 +9,7 @@ Pruefausgang BefehlPruefen(Umgebung &u, Befehl befehl, const QString &titel)
 
     switch (befehl) {
     case Befehl::Exportieren:
+    case Befehl::TextExportieren:
         return nur(SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden."),
                                      titel));
     case Befehl::SpracheAendern:
@@ -41,6 +42,7 @@ Pruefausgang BefehlPruefen(Umgebung &u, Befehl befehl, const QString &titel)
     case Befehl::VokabelnSuchen:
         return nur(SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann keine Suche durgeführt werden."), titel));
     case Befehl::Importieren:
+    case Befehl::TextImportieren:
     case Befehl::Beenden:
     case Befehl::SpracheHinzufuegen:
     case Befehl::EinstellungenAendern:

@@ -10,7 +10,9 @@ class Umgebung;
 // the double clicks all end in one of these.
 enum class Befehl {
     Importieren,
+    TextImportieren,
     Exportieren,
+    TextExportieren,
     Beenden,
     SpracheHinzufuegen,
     SpracheAendern,

@@ -68,6 +68,9 @@ inline constexpr int hoechstlaengeSuchausdruck = 150;
 inline constexpr int hoechstlaengeEingabe = 20;
 // The names of the memory game's players.
 inline constexpr int hoechstlaengeSpielername = 50;
+// A record of a file another program wrote (delimited text): one of 20 000 characters or
+// more is no entry, whatever its fields hold.
+inline constexpr int hoechstlaengeImportzeile = 20000 - 1;
 // A bundle's name, which becomes the name of its index file and folder.
 inline constexpr int hoechstlaengeBezeichnung = 50;
 

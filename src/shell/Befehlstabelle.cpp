@@ -25,8 +25,12 @@ const Befehlszeile befehle[] = {
      .oeffnen = [](frmHaupt &h) {
          ImportOeffnen(h.umgebung(), &h, [&h](QWidget *eltern) { SpracheHinzufuegenOeffnen(h.umgebung(), eltern); });
      }},
+    {.befehl = Befehl::TextImportieren, .menue = Menue::Datei, .text = "Aus &Textdatei importieren …",
+     .name = "mnuTextImportieren", .oeffnen = [](frmHaupt &h) { TextimportOeffnen(h.umgebung(), &h); }},
     {.befehl = Befehl::Exportieren, .menue = Menue::Datei, .text = "&Exportieren", .name = "mnuExportieren",
      .oeffnen = [](frmHaupt &h) { ExportOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::TextExportieren, .menue = Menue::Datei, .text = "Als Textdatei e&xportieren …",
+     .name = "mnuTextExportieren", .oeffnen = [](frmHaupt &h) { TextexportOeffnen(h.umgebung(), &h); }},
     {.befehl = Befehl::Beenden, .menue = Menue::Datei, .trennerDavor = true, .text = "&Beenden", .name = "mnuBeenden",
      .oeffnen = [](frmHaupt &h) { h.close(); }},
 

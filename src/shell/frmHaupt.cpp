@@ -225,6 +225,7 @@ void frmHaupt::nachBefehl(Befehl befehl)
         m_lernplan->einstellungenUebernehmen();
         break;
     case Befehl::Importieren:
+    case Befehl::TextImportieren:
     case Befehl::SpracheAendern:
     case Befehl::SpracheEntfernen:
     case Befehl::LektionenBearbeiten:

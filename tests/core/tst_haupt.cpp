@@ -255,6 +255,9 @@ private slots:
         QTest::newRow("export, empty store")
             << 0 << -1 << "mnuExportieren"
             << keine + QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden.") << titel;
+        QTest::newRow("text export, empty store")
+            << 0 << -1 << "mnuTextExportieren"
+            << keine + QStringLiteral("Aus diesem Grund kann kein Vokabelexport durchgeführt werden.") << titel;
         QTest::newRow("mixer, empty store")
             << 0 << -1 << "mnuVokabelMixer"
             << keine + QStringLiteral("Aus diesem Grund kann der Vokabel-Mixer nicht gestartet werden.") << titel;
@@ -690,7 +693,9 @@ private slots:
                 t.append(a->isSeparator() ? QStringLiteral("-") : a->text());
             return t;
         };
-        QCOMPARE(texte(QStringLiteral("mnuDatei")), QStringList({"&Importieren", "&Exportieren", "-", "&Beenden"}));
+        QCOMPARE(texte(QStringLiteral("mnuDatei")),
+                 QStringList({"&Importieren", "Aus &Textdatei importieren …", "&Exportieren",
+                              "Als Textdatei e&xportieren …", "-", "&Beenden"}));
         QCOMPARE(texte(QStringLiteral("mnuSprache")),
                  QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
         QCOMPARE(texte(QStringLiteral("mnuVokabeln")),

@@ -14,6 +14,8 @@
 #include "exchange/ui/frmImport.h"
 #include "exchange/ui/frmLektionExistiertBereits.h"
 #include "exchange/ui/frmOrdnerWaehlen.h"
+#include "exchange/ui/frmTextexport.h"
+#include "exchange/ui/frmTextimport.h"
 #include "platform/qt/Hilfefenster.h"
 #include "platform/qt/QtDrucker.h"
 #include "platform/qt/QtMeldungen.h"
@@ -137,6 +139,14 @@ QList<Fenster> alleFenster()
          },
          10},
         {"frmOrdnerWaehlen", [](Umgebung &u) -> QWidget * { return new frmOrdnerWaehlen(u, QDir::tempPath()); }, 20},
+        {"frmTextimport",
+         [](Umgebung &u) -> QWidget * {
+             return new frmTextimport(u, QStringLiteral("/tmp/Tiere.csv"),
+                                      "#separator:tab\n#html:true\n#columns:Deutsch\tEnglisch\ndas <b>Haus</b>\tthe "
+                                      "house\n@\tx\n");
+         },
+         28},
+        {"frmTextexport", [](Umgebung &u) -> QWidget * { return new frmTextexport(u); }, 28},
         {"frmMixer",
          [](Umgebung &u) -> QWidget * {
              return new frmMixer(u, [](QWidget *, const QStringList &, const QStringList &) {});
@@ -362,6 +372,13 @@ private slots:
         QTest::newRow("Druckerwahl") << std::function<void()>([] { QtDrucker().druckerWaehlen(); });
         QTest::newRow("Ordnerwahl") << std::function<void()>(
             [] { QtOrdnerwahl().waehlen(QStringLiteral("Ordner"), QDir::tempPath()); });
+        QTest::newRow("Dateiwahl zum Lesen") << std::function<void()>([] {
+            QtOrdnerwahl().dateiOeffnen(QStringLiteral("Datei"), QDir::tempPath(), QStringLiteral("Alle Dateien (*)"));
+        });
+        QTest::newRow("Dateiwahl zum Schreiben") << std::function<void()>([] {
+            QtOrdnerwahl().dateiSpeichern(QStringLiteral("Datei"), QDir::temp().filePath(QStringLiteral("a.txt")),
+                                          QStringLiteral("Alle Dateien (*)"));
+        });
     }
     void dienstfensterZugaenglich()
     {

@@ -1,5 +1,6 @@
-// Pictures of every page of the exchange wizards, the folder chooser, the conflict dialog and
-// the import's report, for looking at them: bildschirmfotos_austausch <folder>. Runs on the offscreen platform too.
+// Pictures of every page of the exchange wizards, the folder chooser, the conflict dialog, the
+// import's report and the text import and export, for looking at them: bildschirmfotos_austausch <folder>. Runs on the
+// offscreen platform too.
 #include "Testumgebung.h"
 
 #include "exchange/Buendel.h"
@@ -9,10 +10,14 @@
 #include "exchange/ui/frmImportbericht.h"
 #include "exchange/ui/frmLektionExistiertBereits.h"
 #include "exchange/ui/frmOrdnerWaehlen.h"
+#include "exchange/ui/frmTextexport.h"
+#include "exchange/ui/frmTextimport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +110,35 @@ int main(int argc, char *argv[])
         frmImportbericht w(ergebnis);
         w.show();
         foto(&w, QStringLiteral("import-bericht"));
+    }
+    {
+        // A flashcard program's export of a Russian deck, with HTML and a few rows that cannot be entries.
+        const QByteArray russisch =
+            QStringLiteral("#separator:tab\n#html:true\n#deck:Russisch::Lektion "
+                           "1\n#columns:Russisch\tDeutsch\tTags\n#tags column:3\n"
+                           "<b>дом</b>\tdas Haus [das Heim]\tnomen\nкошка\tdie Katze\tnomen\nсобака\tder Hund\tnomen\n"
+                           "\"читать, прочитать\"\tlesen\tverb\nмир\tder Frieden<br>die Welt\tnomen\n"
+                           "хлеб &amp; соль\tBrot und Salz\tausdruck\nвода\t\tnomen\nшкола\tdie Schule\tnomen\n"
+                           "e-mail\tjemand@beispiel.de\tx\nспасибо\tdanke\t\n")
+                .toUtf8();
+        frmTextimport w(t.umgebung(), QStringLiteral("/home/anna/Downloads/Russisch Lektion 1.txt"), russisch);
+        w.show();
+        foto(&w, QStringLiteral("textimport-russisch"));
+    }
+    {
+        QFile csv(QStringLiteral(LEXIBOR_TESTDATEN "/textimport/franzoesisch.csv"));
+        csv.open(QIODevice::ReadOnly);
+        frmTextimport w(t.umgebung(), csv.fileName(), csv.readAll());
+        w.show();
+        foto(&w, QStringLiteral("textimport-csv"));
+    }
+    {
+        Katalog &k = t.umgebung().katalog;
+        k.lektionen().auswaehlen(std::min(1, k.lektionen().anzahl() - 1));
+        frmTextexport w(t.umgebung());
+        w.show();
+        w.findChild<QComboBox *>(QStringLiteral("cboFormat"))->setCurrentIndex(2);
+        foto(&w, QStringLiteral("textexport"));
     }
     return 0;
 }

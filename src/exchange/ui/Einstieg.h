@@ -11,3 +11,8 @@ class Umgebung;
 void ExportOeffnen(Umgebung &umgebung, QWidget *eltern);
 // The import wizard; spracheHinzufuegen opens the languages dialog adding a language.
 void ImportOeffnen(Umgebung &umgebung, QWidget *eltern, const std::function<void(QWidget *eltern)> &spracheHinzufuegen);
+
+// "Aus Textdatei importieren": the file chooser, then the import dialog for the chosen file.
+void TextimportOeffnen(Umgebung &umgebung, QWidget *eltern);
+// "Als Textdatei exportieren": the lessons of the selected language as text files.
+void TextexportOeffnen(Umgebung &umgebung, QWidget *eltern);

@@ -14,10 +14,28 @@ void QtShell::oeffnen(const QString &adresse)
         QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// The browsers open over the dialog that asked for them.
+QWidget *besitzer()
+{
+    QWidget *fenster = QApplication::activeModalWidget();
+    return fenster ? fenster : QApplication::activeWindow();
+}
+
+} // namespace
+
 QString QtOrdnerwahl::waehlen(const QString &titel, const QString &startordner)
 {
-    QWidget *besitzer = QApplication::activeModalWidget();
-    if (!besitzer)
-        besitzer = QApplication::activeWindow();
-    return QFileDialog::getExistingDirectory(besitzer, titel, startordner, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(besitzer(), titel, startordner, QFileDialog::ShowDirsOnly);
+}
+
+QString QtOrdnerwahl::dateiOeffnen(const QString &titel, const QString &startordner, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(besitzer(), titel, startordner, filter);
+}
+
+QString QtOrdnerwahl::dateiSpeichern(const QString &titel, const QString &vorschlag, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(besitzer(), titel, vorschlag, filter);
 }

@@ -120,6 +120,22 @@ QString TestOrdnerwahl::waehlen(const QString &t, const QString &startordner)
     return antwort;
 }
 
+QString TestOrdnerwahl::dateiOeffnen(const QString &t, const QString &startordner, const QString &filter)
+{
+    Q_UNUSED(startordner);
+    Q_UNUSED(filter);
+    titel.append(t);
+    return dateiAntwort;
+}
+
+QString TestOrdnerwahl::dateiSpeichern(const QString &t, const QString &vorschlag, const QString &filter)
+{
+    Q_UNUSED(filter);
+    titel.append(t);
+    vorschlaege.append(vorschlag);
+    return speicherAntwort;
+}
+
 TestAntwortbeobachter::TestAntwortbeobachter(Antwortverteiler &verteiler)
     : m_verteiler(verteiler)
 {

@@ -146,9 +146,16 @@ class TestOrdnerwahl final : public Ordnerwahl
 {
 public:
     QString waehlen(const QString &titel, const QString &startordner) override;
+    QString dateiOeffnen(const QString &titel, const QString &startordner, const QString &filter) override;
+    QString dateiSpeichern(const QString &titel, const QString &vorschlag, const QString &filter) override;
 
+    // The folder, the file to read and the file to write the user "chooses".
     QString antwort;
+    QString dateiAntwort;
+    QString speicherAntwort;
+    // The captions of every browser asked for, and the proposals of the save browser.
     QStringList titel;
+    QStringList vorschlaege;
 };
 
 // A speech engine that records what it is asked to say ("de_DE German: das Haus"). It is ready
