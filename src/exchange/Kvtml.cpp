@@ -135,6 +135,11 @@ QString Leser::textLesen()
             break;
         }
     }
+    // Only a document decoded with the wrong encoding gives such a text (a lone surrogate from
+    // an encoding Qt does not know); it could not be written back either.
+    if (!m_xml.hasError() && !xmlHaltbar(text))
+        m_xml.raiseError(
+            QStringLiteral("Das Dokument enthält Zeichen, die XML nicht erlaubt; ist die Kodierung richtig?"));
     return text;
 }
 
@@ -421,6 +426,20 @@ Dokument Leser::lesen()
     return m_dokument;
 }
 
+// A text element whose carriage returns survive: a reader turns a raw one into a line feed.
+void textElementSchreiben(QXmlStreamWriter &xml, const QString &name, const QString &text)
+{
+    xml.writeStartElement(name);
+    const QStringList stuecke = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < stuecke.size(); ++i) {
+        if (i > 0)
+            xml.writeEntityReference(QStringLiteral("#13"));
+        if (!stuecke.at(i).isEmpty())
+            xml.writeCharacters(stuecke.at(i));
+    }
+    xml.writeEndElement();
+}
+
 } // namespace
 
 QString problemText(const Problem &problem)
@@ -522,16 +541,16 @@ std::optional<QByteArray> schreiben(const QString &titel, const Kennung &fremdsp
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
 
     xml.writeStartElement(QStringLiteral("information"));
-    xml.writeTextElement(QStringLiteral("generator"), Programmtitel() + QLatin1Char(' ') + Kurzversion());
-    xml.writeTextElement(QStringLiteral("title"), titel);
+    textElementSchreiben(xml, QStringLiteral("generator"), Programmtitel() + QLatin1Char(' ') + Kurzversion());
+    textElementSchreiben(xml, QStringLiteral("title"), titel);
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("identifiers"));
     const auto kennung = [&](int id, const Kennung &sprache) {
         xml.writeStartElement(QStringLiteral("identifier"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(id));
-        xml.writeTextElement(QStringLiteral("name"), sprache.name);
-        xml.writeTextElement(QStringLiteral("locale"), sprache.gebiet);
+        textElementSchreiben(xml, QStringLiteral("name"), sprache.name);
+        textElementSchreiben(xml, QStringLiteral("locale"), sprache.gebiet);
         xml.writeEndElement();
     };
     kennung(0, {deutscheSeite(), deutschesGebiet});
@@ -550,7 +569,7 @@ std::optional<QByteArray> schreiben(const QString &titel, const Kennung &fremdsp
             for (const QString &text : {vokabel.deutsch, vokabel.fremd}) {
                 xml.writeStartElement(QStringLiteral("translation"));
                 xml.writeAttribute(QStringLiteral("id"), QString::number(id++));
-                xml.writeTextElement(QStringLiteral("text"), text);
+                textElementSchreiben(xml, QStringLiteral("text"), text);
                 xml.writeEndElement();
             }
             xml.writeEndElement();
@@ -562,8 +581,8 @@ std::optional<QByteArray> schreiben(const QString &titel, const Kennung &fremdsp
     nummer = 0;
     for (const Lektion &lektion : lektionen) {
         xml.writeStartElement(QStringLiteral("container"));
-        xml.writeTextElement(QStringLiteral("name"), lektion.name);
-        xml.writeTextElement(QStringLiteral("inpractice"), QStringLiteral("true"));
+        textElementSchreiben(xml, QStringLiteral("name"), lektion.name);
+        textElementSchreiben(xml, QStringLiteral("inpractice"), QStringLiteral("true"));
         for (qsizetype i = 0; i < lektion.vokabeln.size(); ++i) {
             xml.writeEmptyElement(QStringLiteral("entry"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(nummer++));

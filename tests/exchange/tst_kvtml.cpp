@@ -155,6 +155,21 @@ private slots:
         QCOMPARE(QString::fromUtf8(*bytes), QString::fromUtf8(erwartet));
     }
 
+    // Line ends and blanks inside a text come back as they were written: a reader takes a raw
+    // carriage return for a line feed, so the writer escapes it.
+    void zeilenendenUndLeerraum()
+    {
+        const QList<Kvtml::Lektion> lektionen{
+            lektion(QStringLiteral("L\r1"), {{QStringLiteral("a\rb\r\nc\n"), QStringLiteral("  zwei  Blanks ")},
+                                             {QString(), QStringLiteral("\t")}})};
+        const auto bytes =
+            Kvtml::schreiben(QStringLiteral("T\r"), {QStringLiteral("Englisch"), QStringLiteral("en")}, lektionen);
+        QVERIFY(bytes);
+        const Kvtml::Dokument gelesen = Kvtml::lesen(*bytes);
+        QCOMPARE(gelesen.titel, QStringLiteral("T\r"));
+        QCOMPARE(gelesen.lektionen, lektionen);
+    }
+
     // A text XML cannot carry is refused whole and named, never dropped or replaced.
     void schreibenUnhaltbar_data()
     {
@@ -414,6 +429,11 @@ private slots:
                                          << qint64(2) << qint64(0);
         QTest::newRow("unbekannte entität")
             << dokument(deutschEnglisch, eintrag(0, "&nbsp;", "b"), behaelter("L", {0})) << qint64(6) << qint64(0);
+        // UTF-7 turns "+iffern" into a lone surrogate.
+        QTest::newRow("kodierung mit einzelnem surrogat")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<kvtml version=\"2.0\"><information><title>"
+                          "a+iffern</title></information></kvtml>")
+            << qint64(2) << qint64(0);
         QTest::newRow("zweite wurzel") << dokument(deutschEnglisch, {}, {}) + "<kvtml version=\"2.0\"/>" << qint64(9)
                                        << qint64(0);
     }
