@@ -470,7 +470,8 @@ QString problemText(const Problem &problem)
         return QStringLiteral("%1: Die Lektion nennt den Eintrag „%2“, den das Dokument nicht enthält.")
             .arg(ort, problem.text);
     case Problem::Art::ZuTief:
-        return QStringLiteral("%1: Lektionen in mehr als %2 Ebenen wurden nicht gelesen.")
+        return QStringLiteral("%1: Lektionen in mehr als %2 Ebenen wurden übergangen, ihre Einträge stehen bei denen "
+                              "ohne Lektion.")
             .arg(ort)
             .arg(hoechstzahlKvtmlEbenen);
     case Problem::Art::ZuVieleLektionen:

@@ -67,7 +67,8 @@ struct Problem
         ZuLang,
         // A lesson names an entry the document does not hold (text: its id).
         UnbekannterEintrag,
-        // A lesson nested deeper than hoechstzahlKvtmlEbenen: its entries were not read.
+        // A lesson nested deeper than hoechstzahlKvtmlEbenen is left out; its entries count as
+        // entries of no lesson.
         ZuTief,
         // What came after hoechstzahlLektionen lessons or hoechstzahlKvtmlEintraege entries
         // was not read (reported once).
