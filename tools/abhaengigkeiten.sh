@@ -14,8 +14,10 @@ programm=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-translations-l10
 
 # Developers and CI: clang with its sanitizer and libFuzzer runtimes, an X server for checks
 # in real windows, pdftoppm for the print previews and pdftotext for the saved charts, the compiler cache and clang-format.
-# A test oracle or tool only the tests use goes here.
-entwickler=(clang-14 libclang-rt-14-dev xvfb xauth poppler-utils ccache clang-format)
+# A test oracle or tool only the tests use goes here: KDE's KVTML library with Qt 5 for the
+# KVTML checker (tools/kvtml-pruefer).
+entwickler=(clang-14 libclang-rt-14-dev xvfb xauth poppler-utils ccache clang-format
+  qtbase5-dev libkeduvocdocument-dev)
 
 pakete=("${programm[@]}")
 case "${1:-}" in

@@ -29,6 +29,12 @@ inline constexpr int hoechstzahlMixerVokabeln = 500;
 inline constexpr int mindestzahlMultipleChoice = 5;
 inline constexpr int mindestzahlMemory = 8;
 
+// A KVTML document read for an import: its entries (entries named by more than one lesson
+// count once for each) and how deep its lessons may nest. Its lessons count against
+// hoechstzahlLektionen, since one language holds no more.
+inline constexpr int hoechstzahlKvtmlEintraege = 100000;
+inline constexpr int hoechstzahlKvtmlEbenen = 8;
+
 // Settings, as the options and mixer dialogs offer them and as they are loaded.
 
 // The time limits in seconds, "AbsolutTime" for the whole test and "IndividuellTime" per
@@ -97,3 +103,5 @@ inline constexpr qint64 hoechstgroesseBuendelindex = qint64(1) * 1024 * 1024;
 // fits, so it can travel in a bundle.
 inline constexpr qint64 hoechstgroesseBuendellektion = qint64(8) * 1024 * 1024;
 static_assert(hoechstgroesseSpeicherdatei <= hoechstgroesseBuendellektion);
+// A KVTML document: KDE's own largest word lists are a few megabytes.
+inline constexpr qint64 hoechstgroesseKvtmldatei = qint64(32) * 1024 * 1024;
