@@ -43,6 +43,7 @@ Pruefausgang BefehlPruefen(Umgebung &u, Befehl befehl, const QString &titel)
         return nur(SprachenVorhanden(u, QStringLiteral("Aus diesem Grund kann keine Suche durgeführt werden."), titel));
     case Befehl::Importieren:
     case Befehl::TextImportieren:
+    case Befehl::KvtmlImportieren:
     case Befehl::Beenden:
     case Befehl::SpracheHinzufuegen:
     case Befehl::EinstellungenAendern:

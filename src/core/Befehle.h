@@ -11,6 +11,7 @@ class Umgebung;
 enum class Befehl {
     Importieren,
     TextImportieren,
+    KvtmlImportieren,
     Exportieren,
     TextExportieren,
     Beenden,

@@ -1,6 +1,7 @@
 #include "exchange/Exportformate.h"
 
 #include "core/Vokabelspeicher.h"
+#include "exchange/Kvtml.h"
 #include "exchange/Textformat.h"
 
 #include <QSaveFile>
@@ -24,16 +25,23 @@ const QList<Formatzeile> &formate()
 {
     static const QList<Formatzeile> tabelle{
         {Format::Karteitext, u"Text mit Tabulatoren (Karteikartenprogramm)", u"txt", u"Textdateien (*.txt)", false,
-         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) {
+         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) -> std::optional<QByteArray> {
              return Textformat::karteitextSchreiben(sprache, alleVokabeln(lektionen));
          }},
         {Format::CsvKomma, u"CSV, durch Kommas getrennt", u"csv", u"CSV-Dateien (*.csv)", false,
-         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) {
+         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) -> std::optional<QByteArray> {
              return Textformat::csvSchreiben(sprache, alleVokabeln(lektionen), Textformat::Trenner::Komma);
          }},
         {Format::CsvSemikolon, u"CSV, durch Semikolons getrennt", u"csv", u"CSV-Dateien (*.csv)", false,
-         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) {
+         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) -> std::optional<QByteArray> {
              return Textformat::csvSchreiben(sprache, alleVokabeln(lektionen), Textformat::Trenner::Semikolon);
+         }},
+        {Format::Kvtml, u"KVTML 2.0 (KDE-Vokabelprogramme)", u"kvtml", u"KVTML-Dateien (*.kvtml)", true,
+         [](const QString &sprache, const QList<Lektionsdaten> &lektionen) -> std::optional<QByteArray> {
+             QList<Kvtml::Lektion> kvtml;
+             for (const Lektionsdaten &lektion : lektionen)
+                 kvtml.append({lektion.name, lektion.vokabeln, {}});
+             return Kvtml::schreiben(sprache, {sprache, Kvtml::gebietFuer(sprache)}, kvtml);
          }},
     };
     return tabelle;
@@ -60,8 +68,8 @@ bool exportieren(const Vokabelspeicher &speicher, const QString &sprache, const 
         daten.append({lektion, *vokabeln});
     }
     QSaveFile datei(pfad);
-    const QByteArray inhalt = formatzeile(format).schreiben(sprache, daten);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
+    const auto inhalt = formatzeile(format).schreiben(sprache, daten);
+    return inhalt && datei.open(QIODevice::WriteOnly) && datei.write(*inhalt) == inhalt->size() && datei.commit();
 }
 
 } // namespace Exportformate

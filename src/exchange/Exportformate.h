@@ -7,13 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Vokabelspeicher;
 
 // The formats lessons can be exported in for other programs, one row each: the export dialog
 // lists them in this order, and a further format is one more value and row.
 namespace Exportformate {
 
-enum class Format { Karteitext, CsvKomma, CsvSemikolon };
+enum class Format { Karteitext, CsvKomma, CsvSemikolon, Kvtml };
 
 // One lesson as a writer gets it.
 struct Lektionsdaten
@@ -34,8 +36,8 @@ struct Formatzeile
     // The file holds several lessons: the marked lessons go into one file. Else each lesson
     // is a file of its own, and the writer gets one lesson at a time.
     bool mehrereLektionen;
-    // The whole file for the lessons of a language.
-    QByteArray (*schreiben)(const QString &sprache, const QList<Lektionsdaten> &lektionen);
+    // The whole file for the lessons of a language; nothing when the format cannot hold a text.
+    std::optional<QByteArray> (*schreiben)(const QString &sprache, const QList<Lektionsdaten> &lektionen);
 };
 // One row per format, in the order of Format.
 const QList<Formatzeile> &formate();

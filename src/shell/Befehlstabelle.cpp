@@ -27,6 +27,8 @@ const Befehlszeile befehle[] = {
      }},
     {.befehl = Befehl::TextImportieren, .menue = Menue::Datei, .text = "Aus &Textdatei importieren …",
      .name = "mnuTextImportieren", .oeffnen = [](frmHaupt &h) { TextimportOeffnen(h.umgebung(), &h); }},
+    {.befehl = Befehl::KvtmlImportieren, .menue = Menue::Datei, .text = "Aus &KVTML-Datei importieren …",
+     .name = "mnuKvtmlImportieren", .oeffnen = [](frmHaupt &h) { KvtmlImportOeffnen(h.umgebung(), &h); }},
     {.befehl = Befehl::Exportieren, .menue = Menue::Datei, .text = "&Exportieren", .name = "mnuExportieren",
      .oeffnen = [](frmHaupt &h) { ExportOeffnen(h.umgebung(), &h); }},
     {.befehl = Befehl::TextExportieren, .menue = Menue::Datei, .text = "Als Textdatei e&xportieren …",

@@ -226,6 +226,7 @@ void frmHaupt::nachBefehl(Befehl befehl)
         break;
     case Befehl::Importieren:
     case Befehl::TextImportieren:
+    case Befehl::KvtmlImportieren:
     case Befehl::SpracheAendern:
     case Befehl::SpracheEntfernen:
     case Befehl::LektionenBearbeiten:

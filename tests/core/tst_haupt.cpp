@@ -694,8 +694,8 @@ private slots:
             return t;
         };
         QCOMPARE(texte(QStringLiteral("mnuDatei")),
-                 QStringList({"&Importieren", "Aus &Textdatei importieren …", "&Exportieren",
-                              "Als Textdatei e&xportieren …", "-", "&Beenden"}));
+                 QStringList({"&Importieren", "Aus &Textdatei importieren …", "Aus &KVTML-Datei importieren …",
+                              "&Exportieren", "Als Textdatei e&xportieren …", "-", "&Beenden"}));
         QCOMPARE(texte(QStringLiteral("mnuSprache")),
                  QStringList({QStringLiteral("&Hinzufügen"), QStringLiteral("&Ändern"), "&Entfernen"}));
         QCOMPARE(texte(QStringLiteral("mnuVokabeln")),

@@ -8,6 +8,7 @@
 #include "core/Programm.h"
 #include "core/Vokabelspeicher.h"
 #include "exchange/Kvtml.h"
+#include "exchange/Kvtmlimport.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,8 +223,7 @@ private slots:
         QStringList namen;
         for (const Kvtml::Lektion &l : lektionen) {
             t.lektion(sprache, l.name);
-            if (!speicher.lektionSchreiben(sprache, l.name, l.vokabeln))
-                QSKIP("Der Speicher hält diese Zeichen noch nicht (Windows-1252)");
+            QVERIFY(speicher.lektionSchreiben(sprache, l.name, l.vokabeln));
             namen.append(l.name);
         }
 
@@ -506,6 +506,38 @@ private slots:
         QCOMPARE(gelesen.kennungen.at(gelesen.deutsch).name, QStringLiteral("Deutsch"));
         QCOMPARE(beschreibung(gelesen.lektionen),
                  beschreibung(Kvtmlzeilen::alsLektionen(zeilen, gelesen.deutsch, gelesen.fremd)));
+    }
+
+    // The documents KDE's library wrote, imported into the store: every usable entry of every
+    // lesson in a lesson of its name (a Greek name becomes "Lektion <n>"), in the file's order.
+    void kdeDokumenteInDenSpeicher_data() { kdeDokumente_data(); }
+    void kdeDokumenteInDenSpeicher()
+    {
+        QFETCH(QString, name);
+        const Kvtml::Dokument dokument = Kvtml::dateiLesen(kvtmlDaten + name + QStringLiteral(".kvtml"));
+        QVERIFY(dokument.gelesen());
+        Testumgebung t;
+        t.starten();
+        const Vokabelimport::Ergebnis e =
+            Kvtmlimport::ausfuehren(t.umgebung(), dokument, QStringLiteral("Ziel"), QStringLiteral("KVTML"));
+        QVERIFY(!e.abgebrochen);
+        int nummer = 0;
+        int erwartet = 0;
+        for (const Kvtml::Lektion &l : dokument.lektionen) {
+            const QString lektion = Kvtmlimport::lektionsname(l.name, ++nummer);
+            QList<Vokabel> brauchbar;
+            for (const Vokabelimport::Quellvokabel &q : Vokabelimport::pruefen(Kvtmlimport::quellvokabeln(l)).brauchbar)
+                brauchbar.append(q.vokabel);
+            erwartet += brauchbar.size();
+            if (brauchbar.isEmpty())
+                continue;
+            QCOMPARE(t.umgebung().speicher.lektionLesen(QStringLiteral("Ziel"), lektion).value_or(QList<Vokabel>()),
+                     brauchbar);
+        }
+        QVERIFY(erwartet > 0);
+        QCOMPARE(e.importiert, erwartet);
+        QVERIFY(Kvtmlimport::frage(dokument, QStringLiteral("Ziel"))
+                    .contains(QStringLiteral("in die Sprache 'Ziel' importiert werden ?")));
     }
 };
 

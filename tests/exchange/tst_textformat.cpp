@@ -7,6 +7,8 @@
 #include "core/Programm.h"
 #include "core/Zeilen.h"
 #include "exchange/Exportformate.h"
+#include "exchange/Kvtml.h"
+#include "exchange/Kvtmlimport.h"
 #include "exchange/Textformat.h"
 #include "exchange/Vokabelimport.h"
 
@@ -270,8 +272,18 @@ private slots:
         QList<Vokabel> vokabeln = schwierige();
         vokabeln.append({QStringLiteral("der Frieden"), QStringLiteral("мир [вселенная]")});
         vokabeln.append({QStringLiteral("das Meer"), QStringLiteral("θάλασσα")});
-        const QByteArray bytes =
-            Exportformate::formatzeile(format).schreiben(QStringLiteral("Russisch"), {{QStringLiteral("L"), vokabeln}});
+        const QByteArray bytes = Exportformate::formatzeile(format)
+                                     .schreiben(QStringLiteral("Russisch"), {{QStringLiteral("L"), vokabeln}})
+                                     .value_or(QByteArray());
+        if (format == Exportformate::Format::Kvtml) {
+            const Kvtml::Dokument d = Kvtml::lesen(bytes);
+            QVERIFY2(d.gelesen(), qPrintable(d.fehler));
+            QCOMPARE(d.fremdsprache(), (Kvtml::Kennung{"Russisch", "ru"}));
+            QCOMPARE(d.lektionen.size(), 1);
+            QCOMPARE(d.lektionen.at(0).name, QStringLiteral("L"));
+            QCOMPARE(d.lektionen.at(0).vokabeln, vokabeln);
+            return;
+        }
         const auto g = Textformat::lesen(bytes);
         const QStringList namen = Textformat::spaltennamen(g, g.namenszeile);
         QCOMPARE(namen, (QStringList{"Deutsch", "Russisch"}));
@@ -356,30 +368,55 @@ private slots:
         }
     }
 
-    // Store → file → store for every format: the new lesson's file equals the old one byte for byte.
-    void rundreise_data() { schreibenUndLesen_data(); }
+    // Store → file → store for every format, a Windows-1252 lesson and a UTF-8 one with
+    // Cyrillic, Greek and Polish: the new lesson's file equals the old one byte for byte.
+    void rundreise_data()
+    {
+        QTest::addColumn<Exportformate::Format>("format");
+        QTest::addColumn<bool>("utf8");
+        for (const auto &zeile : Exportformate::formate()) {
+            const QString name = QString::fromUtf16(zeile.name);
+            QTest::newRow(qPrintable(name + QStringLiteral(", Windows-1252"))) << zeile.format << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", UTF-8"))) << zeile.format << true;
+        }
+    }
 
     void rundreise()
     {
         QFETCH(Exportformate::Format, format);
         Testumgebung t;
         t.sprachen({QStringLiteral("Französisch")});
-        t.lektion(QStringLiteral("Französisch"), QStringLiteral("Alt"), schwierige());
+        QFETCH(bool, utf8);
+        QList<Vokabel> alt = schwierige();
+        if (utf8)
+            alt += QList<Vokabel>{{QStringLiteral("der Frieden"), QStringLiteral("мир [вселенная]")},
+                                  {QStringLiteral("das Meer"), QStringLiteral("θάλασσα")},
+                                  {QStringLiteral("die Stadt"), QStringLiteral("miasto (Łódź)")}};
+        t.lektion(QStringLiteral("Französisch"), QStringLiteral("Alt"), alt);
+        QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Französisch/Alt.dat")).startsWith("\xEF\xBB\xBF"), utf8);
         t.starten();
         const QString pfad = t.pfad(Exportformate::dateiname(QStringLiteral("Alt"), format));
         QVERIFY(Exportformate::exportieren(t.umgebung().speicher, QStringLiteral("Französisch"),
                                            {QStringLiteral("Alt")}, format, pfad));
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
-        const auto g = Textformat::lesen(datei.readAll());
-        const auto spalten = Textformat::spaltenRaten(Textformat::spaltennamen(g, g.namenszeile), {}, 2);
-        const auto e = Vokabelimport::ausfuehren(
-            t.umgebung(), {QStringLiteral("Französisch"), QStringLiteral("Neu"),
-                           Textformat::vokabeln(Textformat::datenzeilen(g, g.namenszeile), spalten, g.html), false,
-                           QStringLiteral("Titel")});
+        const QByteArray bytes = datei.readAll();
+        QList<Quellvokabel> zeilen;
+        if (format == Exportformate::Format::Kvtml) {
+            const Kvtml::Dokument d = Kvtml::lesen(bytes);
+            QVERIFY2(d.gelesen(), qPrintable(d.fehler));
+            QCOMPARE(d.lektionen.size(), 1);
+            zeilen = Kvtmlimport::quellvokabeln(d.lektionen.at(0));
+        } else {
+            const auto g = Textformat::lesen(bytes);
+            const auto spalten = Textformat::spaltenRaten(Textformat::spaltennamen(g, g.namenszeile), {}, 2);
+            zeilen = Textformat::vokabeln(Textformat::datenzeilen(g, g.namenszeile), spalten, g.html);
+        }
+        const auto e = Vokabelimport::ausfuehren(t.umgebung(), {QStringLiteral("Französisch"), QStringLiteral("Neu"),
+                                                                zeilen, false, QStringLiteral("Titel")});
         QCOMPARE(e.abgewiesen, QList<Abweisung>{});
         QCOMPARE(e.lektionen, QStringList{QStringLiteral("Neu")});
-        QCOMPARE(e.importiert, int(schwierige().size()));
+        QCOMPARE(e.importiert, int(alt.size()));
         QCOMPARE(t.dateiLesen(QStringLiteral("Vokabeln/Französisch/Neu.dat")),
                  t.dateiLesen(QStringLiteral("Vokabeln/Französisch/Alt.dat")));
         QCOMPARE(t.umgebung().katalog.lektion(), QStringLiteral("Neu"));

@@ -16,3 +16,6 @@ void ImportOeffnen(Umgebung &umgebung, QWidget *eltern, const std::function<void
 void TextimportOeffnen(Umgebung &umgebung, QWidget *eltern);
 // "Als Textdatei exportieren": the lessons of the selected language as text files.
 void TextexportOeffnen(Umgebung &umgebung, QWidget *eltern);
+// "Aus KVTML-Datei importieren": the file chooser, a question naming what the document holds
+// and where it goes, then every lesson of the document into that language.
+void KvtmlImportOeffnen(Umgebung &umgebung, QWidget *eltern);
