@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -242,6 +243,53 @@ private slots:
         if (anzahlen.first() == 1000)
             QCOMPARE(t.umgebung().speicher.lektionLesen(QStringLiteral("Englisch"), QStringLiteral("L"))->last(),
                      (Vokabel{QStringLiteral("Wort5"), QStringLiteral("word5")}));
+    }
+
+    // A KVTML document KDE's library wrote, through the menu command: the question names
+    // what it holds and where it goes; Nein writes nothing, Ja makes the document's language
+    // (the store has none yet) with its lessons; a broken document is told with its place.
+    void kvtmlImportieren()
+    {
+        Testumgebung t;
+        t.starten();
+        t.ordnerwahl.dateiAntwort = QStringLiteral(LEXIBOR_TESTDATEN "/kvtml/kde-russisch.kvtml");
+        frmHaupt haupt(t.umgebung());
+        t.meldungen.antworten = {Antwort::Nein};
+        haupt.ausfuehren(Befehl::KvtmlImportieren);
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        const TestMeldungen::Box frage = t.meldungen.letzte();
+        QCOMPARE(frage.titel, QStringLiteral("Aus KVTML-Datei importieren"));
+        QVERIFY(frage.frage);
+        QVERIFY2(frage.text.startsWith(QStringLiteral("Das Dokument 'Russisch für Anfänger' enthält 2 Lektionen mit ")),
+                 qPrintable(frage.text));
+        QVERIFY(
+            frage.text.endsWith(QStringLiteral("Sollen die Lektionen in die Sprache 'Russisch' importiert werden ?")));
+        QVERIFY(!t.existiert(QStringLiteral("Vokabeln/Russisch")));
+
+        t.meldungen.leeren();
+        t.meldungen.antworten = {Antwort::Ja};
+        haupt.ausfuehren(Befehl::KvtmlImportieren);
+        QVERIFY2(t.meldungen.letzte().text.contains(QStringLiteral("(Lektion 'Begrüßung', 'Zahlen & Ziffern')")),
+                 qPrintable(t.meldungen.texte().join(QLatin1Char('|'))));
+        const QByteArray begruessung = t.dateiLesen(QStringLiteral("Vokabeln/Russisch/Begrüßung.dat"));
+        QVERIFY(begruessung.startsWith("\xEF\xBB\xBFQuorvant 2000-File\r\nguten Tag@\xD0\xB4"));
+        QCOMPARE(t.umgebung().katalog.sprache(), QStringLiteral("Russisch"));
+
+        QTemporaryDir ordner;
+        const QString kaputt = ordner.filePath(QStringLiteral("kaputt.kvtml"));
+        QFile datei(kaputt);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries>\n</kvtml>\n");
+        datei.close();
+        t.ordnerwahl.dateiAntwort = kaputt;
+        t.meldungen.leeren();
+        haupt.ausfuehren(Befehl::KvtmlImportieren);
+        QCOMPARE(t.meldungen.boxen.size(), 1);
+        QVERIFY2(
+            t.meldungen.letzte().text.startsWith(
+                QStringLiteral("Die Datei '%1' kann nicht importiert werden:\n").arg(QDir::toNativeSeparators(kaputt))),
+            qPrintable(t.meldungen.letzte().text));
+        QVERIFY(t.meldungen.letzte().text.contains(QStringLiteral("(Zeile 4, Spalte")));
     }
 
     // A file that cannot be read is told, and no dialog opens.
