@@ -333,6 +333,18 @@ bool istBehaltenesByte(char16_t c)
     return c >= ersterBehaltenerWert + 0x80 && c <= ersterBehaltenerWert + 0xFF;
 }
 
+// Valid UTF-8 as text, every character kept: QString::fromUtf8 drops a byte-order mark at
+// the very start, which in a line is a character like any other.
+QString gueltigesUtf8(QByteArrayView bytes)
+{
+    QString text;
+    while (bytes.startsWith(utf8Marke)) {
+        text.append(QChar(char16_t(0xFEFF)));
+        bytes = bytes.sliced(utf8Marke.size());
+    }
+    return text + QString::fromUtf8(bytes);
+}
+
 } // namespace
 
 bool istUtf8Markiert(QByteArrayView inhalt)
@@ -354,16 +366,16 @@ QString utf8Dekodieren(QByteArrayView bytes, bool *gueltig)
     if (gueltig)
         *gueltig = i == n;
     if (i == n)
-        return QString::fromUtf8(bytes);
+        return gueltigesUtf8(bytes);
 
-    QString text = QString::fromUtf8(bytes.first(i));
+    QString text = gueltigesUtf8(bytes.first(i));
     while (i < n) {
         const qsizetype l = folgeLaenge(b + i, n - i);
         if (l == 0) {
             text.append(QChar(char16_t(ersterBehaltenerWert + b[i])));
             ++i;
         } else {
-            text.append(QString::fromUtf8(bytes.sliced(i, l)));
+            text.append(gueltigesUtf8(bytes.sliced(i, l)));
             i += l;
         }
     }

@@ -154,6 +154,13 @@ private slots:
             << QByteArray("\xEF\xBB\xBFK\nHaus@\xCE\xBF\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82")
             << QStringList{"K", "Haus@οίκος"} << true << 0;
         QTest::newRow("nur die Marke") << QByteArray("\xEF\xBB\xBF") << QStringList{} << true << 0;
+        // Behind the mark, U+FEFF is a character like any other, also where a line begins.
+        QTest::newRow("Marke im Text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFK\r\n\xEF\xBB\xBF@a\xEF\xBB\xBF\r\n")
+                                       << QStringList{QStringLiteral("\uFEFFK"), QStringLiteral("\uFEFF@a\uFEFF")}
+                                       << true << 0;
+        QTest::newRow("Marke im Text einer ungültigen Zeile")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xFF\r\n")
+            << QStringList{QStringLiteral("\uFEFF") + behalten({0xFF})} << true << 1;
         QTest::newRow("einzelnes Folgebyte") << QByteArray("\xEF\xBB\xBFK\r\na\x80"
                                                            "b@c\r\nok@gut\r\n")
                                              << QStringList{"K", "a" + behalten({0x80}) + "b@c", "ok@gut"} << true << 1;
