@@ -327,10 +327,11 @@ QByteArray schluessel(const QString &deutsch, const QString &fremd)
 
 Vokabel vokabelAus(QByteArrayView schluessel)
 {
+    // Not QString::fromUtf8, which drops a byte-order mark that begins a side.
     const qsizetype at = schluessel.indexOf('@');
     if (at < 0)
-        return {QString::fromUtf8(schluessel), QString()};
-    return {QString::fromUtf8(schluessel.first(at)), QString::fromUtf8(schluessel.sliced(at + 1))};
+        return {Textdatei::utf8Dekodieren(schluessel), QString()};
+    return {Textdatei::utf8Dekodieren(schluessel.first(at)), Textdatei::utf8Dekodieren(schluessel.sliced(at + 1))};
 }
 
 Bewertung bewertungAus(const GegebeneAntwort &antwort)

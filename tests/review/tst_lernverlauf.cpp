@@ -98,6 +98,16 @@ private slots:
                  QByteArray("Umbenannt@2026-12-13T09:00:00+01:00@Haus@house@Haus@home"));
     }
 
+    // The key gives back the entry it was made of, in any script, also a side that begins
+    // with U+FEFF (a byte-order mark pasted into a box).
+    void schluesselUndVokabel()
+    {
+        for (const Vokabel &v : {Vokabel{QStringLiteral("Bär"), QStringLiteral("медведь")},
+                                 Vokabel{QStringLiteral("\uFEFFBär"), QStringLiteral("\uFEFFr")},
+                                 Vokabel{QStringLiteral("Wort"), QString()}})
+            QCOMPARE(Lernverlauf::vokabelAus(Lernverlauf::schluessel(v)), v);
+    }
+
     // Sides no lesson line can hold would break the line: nothing is written for them.
     void unschreibbareSeiten_data()
     {
