@@ -1,5 +1,6 @@
 // The error-box update: an existing box and the wrong answers of a test from the input.
-// Without "ersetzen" no entry the box had is ever lost, and it keeps its order.
+// Without "ersetzen" no entry the box had is ever lost, and it keeps its order, in either
+// encoding the box is stored in.
 #include "Fuzzhilfe.h"
 #include "Testumgebung.h"
 
@@ -18,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     t.dateiSchreiben(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat"), teile.at(0));
     t.starten();
     const QString pfad = t.pfad(QStringLiteral("Vokabeln/Englisch/Fehlerkasten.dat"));
-    const auto vorher = t.umgebung().speicher.listeLesen(pfad);
+    const auto vorher = t.umgebung().speicher.lektionszeilenLesen(pfad);
     const QStringList falsch = Textdatei::zerlegen(teile.at(1));
 
     FehlerkastenAktualisieren(t.umgebung(), falsch, ersetzen, [](const Fehlerkastenstand &) {});
 
-    const auto nachher = t.umgebung().speicher.listeLesen(pfad);
+    const auto nachher = t.umgebung().speicher.lektionszeilenLesen(pfad);
     FUZZ_PRUEFEN(nachher.has_value());
     FUZZ_PRUEFEN(t.umgebung().katalog.lektionen().ListenIndex(Fehlerkastenname()) >= 0);
     if (!ersetzen && vorher) {
