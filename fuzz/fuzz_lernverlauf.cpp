@@ -100,12 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         FUZZ_PRUEFEN(anfang.zeilen + rest.zeilen == ganz.zeilen);
     }
 
-    // An append adds exactly one answer behind whatever was there.
+    // An append adds exactly one answer behind whatever was there, and never a damaged line
+    // (a cut last line is dropped, any other last line ended as it was read).
     const QByteArray zeile = "2026-12-13T18:05:09+01:00@F@3@Haus@house";
     if (Lernverlauf::anhaengen(pfad, {zeile})) {
         FUZZ_PRUEFEN(!neuer);
         const Lauf danach = lesen(pfad, {});
         FUZZ_PRUEFEN(danach.bericht.antworten == ganz.bericht.antworten + 1);
+        FUZZ_PRUEFEN(danach.bericht.beschaedigt <= ganz.bericht.beschaedigt);
+        FUZZ_PRUEFEN(danach.bericht.unbekannt == ganz.bericht.unbekannt);
         FUZZ_PRUEFEN(!danach.zeilen.isEmpty() && danach.zeilen.last().endsWith("Haus@house "));
     } else {
         FUZZ_PRUEFEN(neuer);

@@ -270,6 +270,28 @@ QByteArray ersteZeile(QFile &datei)
     return anfang;
 }
 
+// Where a last line without its line end begins when it is no record: what a kill or a power
+// cut left of an append under way (the system may stop a write between two pages of the
+// file). -1 when the file ends with a line end, or its last line is a record or a kind of
+// line a newer program writes: those were edited by hand and are kept.
+qint64 abgebrochenerSchluss(QFile &datei)
+{
+    const qint64 groesse = datei.size();
+    const qint64 laenge = std::min<qint64>(groesse, Zeilengrenze + 2);
+    if (laenge == 0 || !datei.seek(groesse - laenge))
+        return -1;
+    const QByteArray schluss = datei.read(laenge);
+    const qsizetype lf = schluss.lastIndexOf('\n');
+    if (schluss.size() != laenge || lf < 0 || lf == schluss.size() - 1)
+        return -1;
+    QByteArrayView zeile = QByteArrayView(schluss).sliced(lf + 1);
+    if (zeile.endsWith('\r'))
+        zeile.chop(1);
+    if (zerlegen(zeile).art != Zeile::Art::Beschaedigt)
+        return -1;
+    return groesse - laenge + lf + 1;
+}
+
 bool zeilenfaehig(const QString &seite)
 {
     return !seite.contains(QLatin1Char('@')) && !seite.contains(QLatin1Char('\n'));
@@ -549,7 +571,10 @@ bool anhaengen(const QString &pfad, const QList<QByteArray> &zeilen)
             erste.remove(0, bom.size());
         if (anfangPruefen(erste) == Anfang::Neuer)
             return false;
+        const qint64 abgebrochen = abgebrochenerSchluss(datei);
         datei.close();
+        if (abgebrochen >= 0 && !QFile::resize(pfad, abgebrochen))
+            return false;
     }
     for (const QByteArray &zeile : zeilen) {
         if (zeile.isEmpty() || zeile.contains('\n'))

@@ -152,7 +152,9 @@ Lesebericht lesen(const QString &pfad, const std::function<void(const Zeile &)> 
 
 // Appends lines (each without its line end), creating the file with its header line when
 // it is missing or empty. Refuses a link, anything but a regular file and a file of a newer
-// program. A failed append leaves the file as it was.
+// program. A last line without its line end that is no record, cut off by a kill or a power
+// cut during an earlier append, is dropped first; any other last line without its end gets
+// one. A failed append leaves the file as it was, but for such a cut line.
 bool anhaengen(const QString &pfad, const QList<QByteArray> &zeilen);
 
 } // namespace Lernverlauf

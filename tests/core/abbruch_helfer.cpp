@@ -78,7 +78,11 @@ int verlaufAnhaengen(const Vokabelspeicher &speicher)
     if (!pfad)
         return 1;
     qint64 n = 0;
-    Lernverlauf::lesen(*pfad, [&n](const Lernverlauf::Zeile &) { ++n; });
+    // A line a kill cut is dropped by the next append, so only the answers count.
+    Lernverlauf::lesen(*pfad, [&n](const Lernverlauf::Zeile &z) {
+        if (z.art == Lernverlauf::Zeile::Art::Antwort)
+            ++n;
+    });
     for (int runde = 1;; ++runde) {
         if (!Lernverlauf::anhaengen(*pfad, {Abbruchdaten::verlaufszeile(static_cast<int>(++n))}))
             return 1;

@@ -3,6 +3,7 @@
 #include "Testumgebung.h"
 
 #include "core/Vokabelspeicher.h"
+#include "review/Lernverlauf.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,9 +167,10 @@ private slots:
 
     // Appends to the review history killed at random moments. The kernel may stop a write
     // that spans a page of the file between the pages when a kill arrives, so a kill can cut
-    // the line being appended. What must hold: every line before it is a whole answer in its
+    // the line being appended. What must hold: every line before it is an answer in its
     // place, a cut line is the start of the answer that was under way, and the next append
-    // ends it before writing, so no two answers ever run into one line.
+    // drops it (or, when what is left still reads as an answer, ends it), so no two answers
+    // ever run into one line and no broken line stays.
     void todMittenImAnhaengen()
     {
         Testumgebung t;
@@ -196,12 +198,15 @@ private slots:
                 const bool letzte = n == gelesen.size() - 1 && !rest.isEmpty();
                 if (zeile == erwartet + '\r' && !letzte)
                     continue;
-                // A cut line: the start of its answer, ended by the next append with CR LF
-                // (or, when the kill came between CR and LF, with the missing LF).
+                // A cut line: the start of its answer. Before the last line only one that
+                // still reads as an answer, ended by the next append.
                 QByteArray anfang = zeile;
                 if (anfang.endsWith('\r'))
                     anfang.chop(1);
-                QVERIFY2((letzte || zeile.endsWith('\r')) && !anfang.isEmpty() && erwartet.startsWith(anfang),
+                const bool gilt =
+                    letzte
+                    || (zeile.endsWith('\r') && Lernverlauf::zerlegen(anfang).art == Lernverlauf::Zeile::Art::Antwort);
+                QVERIFY2(gilt && !anfang.isEmpty() && erwartet.startsWith(anfang),
                          qPrintable(QStringLiteral("after kill %1 line %2 is neither a whole answer nor the start of "
                                                    "one: %3")
                                         .arg(i + 1)

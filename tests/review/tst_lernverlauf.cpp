@@ -327,14 +327,37 @@ private slots:
         QCOMPARE(t.dateiLesen(relativ()), "Lexibor-Lernverlauf 1\r\n" + beispiel() + "\r\n");
     }
 
-    // A last line edited by hand without its end does not run into the new one.
+    // A last line without its end: a record or a line of a newer program (edited by hand)
+    // is ended and kept; what a kill left of an append under way is dropped. Neither runs
+    // into the new line.
+    void anhaengenNachZeileOhneEnde_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        // The file before the new line.
+        QTest::addColumn<QByteArray>("bleibt");
+        const QByteArray kopf = "Lexibor-Lernverlauf 1\r\n";
+        const QByteArray ganz = kopf + beispiel() + "\r\n";
+        QTest::newRow("Antwort ohne Ende") << QByteArray(kopf + beispiel()) << ganz;
+        QTest::newRow("Antwort, CR ohne LF") << QByteArray(kopf + beispiel() + "\r") << ganz;
+        QTest::newRow("unbekannte Zeile ohne Ende") << QByteArray(kopf + "X@neu") << QByteArray(kopf + "X@neu\r\n");
+        QTest::newRow("Kopfzeile ohne Ende") << QByteArray("Lexibor-Lernverlauf 1") << kopf;
+        QTest::newRow("abgeschnitten in der Zeit") << QByteArray(ganz + "2026-12-13T1") << ganz;
+        QTest::newRow("abgeschnitten in der Bewertung") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@F@") << ganz;
+        QTest::newRow("abgeschnitten vor LF") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@F\r") << ganz;
+        QTest::newRow("abgeschnitten, einzige Zeile") << QByteArray(kopf + "2026-12-1") << kopf;
+        QTest::newRow("abgeschnitten im Umlaut") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@D@1@B\xC3") << ganz;
+    }
+
     void anhaengenNachZeileOhneEnde()
     {
+        QFETCH(QByteArray, datei);
+        QFETCH(QByteArray, bleibt);
         Testumgebung t;
         t.sprachen({"Englisch"});
-        t.dateiSchreiben(relativ(), "Lexibor-Lernverlauf 1\r\n" + beispiel());
+        t.dateiSchreiben(relativ(), datei);
         QVERIFY(Lernverlauf::anhaengen(t.pfad(relativ()), {beispiel()}));
-        QCOMPARE(t.dateiLesen(relativ()), "Lexibor-Lernverlauf 1\r\n" + beispiel() + "\r\n" + beispiel() + "\r\n");
+        QCOMPARE(t.dateiLesen(relativ()), bleibt + beispiel() + "\r\n");
+        QCOMPARE(lesen(t.pfad(relativ())).bericht.beschaedigt, 0);
     }
 
     void neuereFassungBleibtUnberuehrt()
