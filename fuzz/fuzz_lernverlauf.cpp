@@ -75,8 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     const Lauf ganz = lesen(pfad, {}, &staende);
     const bool neuer = ganz.bericht.fehler == Lernverlauf::Lesefehler::NeuereFassung;
     FUZZ_PRUEFEN(neuer || ganz.bericht.fehler == Lernverlauf::Lesefehler::Keiner);
-    if (!neuer)
-        FUZZ_PRUEFEN(ganz.bericht.bis == bytes.size());
+    // The whole file is read, but for a last line without its line end that is no record:
+    // what a kill left of an append, which the next append drops.
+    if (!neuer && ganz.bericht.bis != bytes.size()) {
+        QByteArrayView schluss = QByteArrayView(bytes).sliced(ganz.bericht.bis);
+        FUZZ_PRUEFEN(ganz.bericht.bis > 0 && !schluss.isEmpty() && !schluss.contains('\n'));
+        if (schluss.endsWith('\r'))
+            schluss.chop(1);
+        FUZZ_PRUEFEN(Lernverlauf::zerlegen(schluss).art == Lernverlauf::Zeile::Art::Beschaedigt);
+    }
 
     // Every memory stays within the model's bounds.
     qsizetype richtungen = 0;

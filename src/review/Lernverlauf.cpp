@@ -270,24 +270,30 @@ QByteArray ersteZeile(QFile &datei)
     return anfang;
 }
 
-// Where a last line without its line end begins when it is no record: what a kill or a power
-// cut left of an append under way (the system may stop a write between two pages of the
-// file). -1 when the file ends with a line end, or its last line is a record or a kind of
-// line a newer program writes: those were edited by hand and are kept.
+// A last line without its line end that is no record: what a kill or a power cut left of an
+// append under way (the system may stop a write between two pages of the file). Reading
+// leaves it where it is, and the next append drops it. A last line that reads as a record or
+// as a line of a newer program was more likely edited by hand: it is read, and the next
+// append ends it.
+bool abgebrochen(QByteArrayView zeile)
+{
+    if (zeile.endsWith('\r'))
+        zeile.chop(1);
+    return zerlegen(zeile).art == Zeile::Art::Beschaedigt;
+}
+
+// Where such a cut last line begins, or -1. The first line of the file is never one: the
+// header goes out in one write with the first answer.
 qint64 abgebrochenerSchluss(QFile &datei)
 {
     const qint64 groesse = datei.size();
-    const qint64 laenge = std::min<qint64>(groesse, Zeilengrenze + 2);
+    const qint64 laenge = std::min<qint64>(groesse, Zeilengrenze + 1);
     if (laenge == 0 || !datei.seek(groesse - laenge))
         return -1;
     const QByteArray schluss = datei.read(laenge);
     const qsizetype lf = schluss.lastIndexOf('\n');
-    if (schluss.size() != laenge || lf < 0 || lf == schluss.size() - 1)
-        return -1;
-    QByteArrayView zeile = QByteArrayView(schluss).sliced(lf + 1);
-    if (zeile.endsWith('\r'))
-        zeile.chop(1);
-    if (zerlegen(zeile).art != Zeile::Art::Beschaedigt)
+    if (schluss.size() != laenge || lf < 0 || lf == schluss.size() - 1
+        || !abgebrochen(QByteArrayView(schluss).sliced(lf + 1)))
         return -1;
     return groesse - laenge + lf + 1;
 }
@@ -522,7 +528,9 @@ Lesebericht lesen(const QString &pfad, const std::function<void(const Zeile &)> 
         // What is left is the start of a line whose end has not been read yet.
         const qsizetype rest = ende - p;
         if (dateiende) {
-            if ((rest > 0 || zuLang) && !auftrag.nurGanzeZeilen) {
+            const bool schlussAbgebrochen = rest > 0 && rest <= Zeilengrenze && !zuLang && position + (p - anfang) > 0
+                                            && abgebrochen(QByteArrayView(p, rest));
+            if ((rest > 0 || zuLang) && !auftrag.nurGanzeZeilen && !schlussAbgebrochen) {
                 if (zuLang)
                     langeZeile();
                 else if (!zeileNehmen(QByteArrayView(p, rest)))

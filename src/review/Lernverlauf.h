@@ -139,7 +139,8 @@ struct Leseauftrag
     // earlier read.
     qint64 ab = 0;
     // Leave a last line without its line end for a later read: a write may be under way.
-    // Otherwise it is read like any other line.
+    // Otherwise it is read like any other line, unless it is no record: that is what a kill
+    // left of an append, never read and dropped by the next append (see anhaengen).
     bool nurGanzeZeilen = false;
     // Checked now and then; when set the read stops where it is.
     const std::atomic<bool> *abbruch = nullptr;

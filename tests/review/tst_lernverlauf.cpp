@@ -328,36 +328,51 @@ private slots:
     }
 
     // A last line without its end: a record or a line of a newer program (edited by hand)
-    // is ended and kept; what a kill left of an append under way is dropped. Neither runs
-    // into the new line.
+    // is read, then ended and kept; what a kill left of an append under way is neither read
+    // nor counted, then dropped. Neither runs into the new line, and reading on from where
+    // the first read ended (as the program does after each answer) finds exactly the new one.
     void anhaengenNachZeileOhneEnde_data()
     {
         QTest::addColumn<QByteArray>("datei");
         // The file before the new line.
         QTest::addColumn<QByteArray>("bleibt");
+        // The answers read before the append.
+        QTest::addColumn<int>("antworten");
         const QByteArray kopf = "Lexibor-Lernverlauf 1\r\n";
         const QByteArray ganz = kopf + beispiel() + "\r\n";
-        QTest::newRow("Antwort ohne Ende") << QByteArray(kopf + beispiel()) << ganz;
-        QTest::newRow("Antwort, CR ohne LF") << QByteArray(kopf + beispiel() + "\r") << ganz;
-        QTest::newRow("unbekannte Zeile ohne Ende") << QByteArray(kopf + "X@neu") << QByteArray(kopf + "X@neu\r\n");
-        QTest::newRow("Kopfzeile ohne Ende") << QByteArray("Lexibor-Lernverlauf 1") << kopf;
-        QTest::newRow("abgeschnitten in der Zeit") << QByteArray(ganz + "2026-12-13T1") << ganz;
-        QTest::newRow("abgeschnitten in der Bewertung") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@F@") << ganz;
-        QTest::newRow("abgeschnitten vor LF") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@F\r") << ganz;
-        QTest::newRow("abgeschnitten, einzige Zeile") << QByteArray(kopf + "2026-12-1") << kopf;
-        QTest::newRow("abgeschnitten im Umlaut") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@D@1@B\xC3") << ganz;
+        QTest::newRow("Antwort ohne Ende") << QByteArray(kopf + beispiel()) << ganz << 1;
+        QTest::newRow("Antwort, CR ohne LF") << QByteArray(kopf + beispiel() + "\r") << ganz << 1;
+        QTest::newRow("unbekannte Zeile ohne Ende")
+            << QByteArray(kopf + "X@neu") << QByteArray(kopf + "X@neu\r\n") << 0;
+        QTest::newRow("Kopfzeile ohne Ende") << QByteArray("Lexibor-Lernverlauf 1") << kopf << 0;
+        QTest::newRow("abgeschnitten in der Zeit") << QByteArray(ganz + "2026-12-13T1") << ganz << 1;
+        QTest::newRow("abgeschnitten in der Bewertung")
+            << QByteArray(ganz + "2026-12-13T18:05:09+01:00@F@") << ganz << 1;
+        QTest::newRow("abgeschnitten vor LF") << QByteArray(ganz + "2026-12-13T18:05:09+01:00@F\r") << ganz << 1;
+        QTest::newRow("abgeschnitten, einzige Zeile") << QByteArray(kopf + "2026-12-1") << kopf << 0;
+        QTest::newRow("abgeschnitten im Umlaut")
+            << QByteArray(ganz + "2026-12-13T18:05:09+01:00@D@1@B\xC3") << ganz << 1;
     }
 
     void anhaengenNachZeileOhneEnde()
     {
         QFETCH(QByteArray, datei);
         QFETCH(QByteArray, bleibt);
+        QFETCH(int, antworten);
         Testumgebung t;
         t.sprachen({"Englisch"});
         t.dateiSchreiben(relativ(), datei);
+        const Gelesen vorher = lesen(t.pfad(relativ()));
+        QCOMPARE(vorher.bericht.beschaedigt, 0);
+        QCOMPARE(vorher.bericht.antworten, antworten);
         QVERIFY(Lernverlauf::anhaengen(t.pfad(relativ()), {beispiel()}));
         QCOMPARE(t.dateiLesen(relativ()), bleibt + beispiel() + "\r\n");
         QCOMPARE(lesen(t.pfad(relativ())).bericht.beschaedigt, 0);
+        Lernverlauf::Leseauftrag weiter;
+        weiter.ab = vorher.bericht.bis;
+        const Gelesen danach = lesen(t.pfad(relativ()), weiter);
+        QCOMPARE(danach.bericht.antworten, 1);
+        QCOMPARE(danach.bericht.uebersprungen(), 0);
     }
 
     void neuereFassungBleibtUnberuehrt()
