@@ -215,10 +215,13 @@ private slots:
                 if (letzte)
                     ++geschnitten;
             }
-            QVERIFY(gelesen.size() - 1 > zeilen);
-            zeilen = static_cast<int>(gelesen.size() - 1);
+            // Each run appends at least one answer before it can be killed; a cut line is
+            // not counted, since that run's next append drops it (and writes its answer anew).
+            const int ganze = static_cast<int>(gelesen.size() - 1) - (rest.isEmpty() ? 0 : 1);
+            QVERIFY(ganze > zeilen);
+            zeilen = ganze;
         }
-        qInfo("%d kills, %d lines appended, no two answers in one line, %d kills cut a line", toetungen, zeilen,
+        qInfo("%d kills, %d whole lines appended, no two answers in one line, %d kills cut a line", toetungen, zeilen,
               geschnitten);
     }
 };
